@@ -1,9 +1,15 @@
 #include "platform/Graphics.h"
 
+#include <QCoreApplication>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 #include "platform/FontChoice.h"
 #include "platform/Picture.h"
@@ -50,11 +56,52 @@ class Painting {
 
   explicit operator bool() const { return painter != nullptr; }
   QPainter* operator->() const { return painter; }
+  QPainter& operator*() const { return *painter; }
 
  private:
   Surface& surface;
   QPainter* painter;
 };
+
+// A translucent fill in bands of 64 rows. The toolkit hands a taller one
+// to its thread pool, and on the areas drawn here (a selector, a header)
+// the hand-over costs more than the fill: measured, 63 us against 27 us
+// for 578 x 200 pixels.
+void TranslucentFill(QPainter& p, const QRect& r, const QColor& colour) {
+  constexpr int Band = 64;
+  for (int top = r.top(); top <= r.bottom(); top += Band)
+    p.fillRect(QRect(r.left(), top, r.width(), std::min(Band, r.bottom() - top + 1)), colour);
+}
+
+// One line of text shaped once: the header draws the same few texts at
+// every paint, and shaping them (with a fallback font for the circled
+// digits) cost more than drawing their glyphs.
+struct ShapedLine {
+  QList<QGlyphRun> runs;
+  double ascent = 0;
+};
+
+// The glyphs hold the toolkit's fonts, so they go with the application.
+std::unordered_map<std::string, ShapedLine>& ShapedLines() {
+  static std::unordered_map<std::string, ShapedLine> lines;
+  static const bool releasedOnExit = (qAddPostRoutine([] { ShapedLines().clear(); }), true);
+  (void)releasedOnExit;
+  return lines;
+}
+
+const ShapedLine& Shaped(const Font& font, const std::string& text) {
+  static constexpr size_t MaxLines = 256;
+  std::unordered_map<std::string, ShapedLine>& lines = ShapedLines();
+  std::string key = FontTextKey(font, text);
+  if (const auto found = lines.find(key); found != lines.end()) return found->second;
+  if (lines.size() >= MaxLines) lines.clear();
+  QTextLayout layout(QString::fromStdString(text), ChooseFont(font));
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  ShapedLine shaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+  return lines.emplace(std::move(key), std::move(shaped)).first->second;
+}
 
 QColor Opaque(uint32_t rgb) { return QColor::fromRgb(0xFF000000u | (rgb & 0xFFFFFFu)); }
 
@@ -166,12 +213,22 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
                                 : WrapLines(text, wrapWidth);
   Painting p(*impl->surface, impl->clip);
   if (!p) return;
-  p->setFont(ChooseFont(impl->font));
   p->setPen(Opaque(impl->colour));
+  // Other engines than the pixel one (a recording, a document) get the text
+  // itself rather than its glyphs.
+  const bool pixels = p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster;
+  if (!pixels) p->setFont(ChooseFont(impl->font));
   const double step = TextHeight();
   const QPointF start = QPointF(impl->origin) + QPointF(x, y);
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i].empty()) p->drawText(start + QPointF(0, step * i), QString::fromStdString(lines[i]));
+    if (lines[i].empty()) continue;
+    const QPointF baseline = start + QPointF(0, step * i);
+    if (!pixels) {
+      p->drawText(baseline, QString::fromStdString(lines[i]));
+      continue;
+    }
+    const ShapedLine& line = Shaped(impl->font, lines[i]);
+    for (const QGlyphRun& run : line.runs) p->drawGlyphRun(baseline - QPointF(0, line.ascent), run);
   }
 }
 
@@ -207,7 +264,7 @@ void Graphics::DrawPictures(const Picture& picture, const Place* places, size_t 
     if (colour.alpha() == 0) return;
     Painting p(*impl->surface, impl->clip);
     if (!p) return;
-    for (size_t i = first; i < count; ++i) p->fillRect(dest(i), colour);
+    for (size_t i = first; i < count; ++i) TranslucentFill(*p, dest(i), colour);
     return;
   }
   const double ratio = impl->surface->DevicePixelRatio();
@@ -225,6 +282,21 @@ void Graphics::DrawPictures(const Picture& picture, const Place* places, size_t 
     p->setRenderHint(QPainter::SmoothPixmapTransform);
     for (size_t i = first; i < count; ++i) p->drawImage(QRectF(dest(i)), *s.image, QRectF(s.rect));
   }
+}
+
+void Graphics::DrawPictureTiled(const Picture& picture, int x, int y, int width, int height) {
+  if (!impl->surface || width <= 0 || height <= 0) return;
+  const QRect area(impl->origin + QPoint(x, y), QSize(width, height));
+  if (!area.intersects(impl->clip)) return;
+  const double ratio = impl->surface->DevicePixelRatio();
+  const QSize tile(qRound(picture.Width() * ratio), qRound(picture.Height() * ratio));
+  const QSize pixels(qRound(width * ratio), qRound(height * ratio));
+  const DrawSource s = picture.Data().Tiled(tile, pixels, ratio);
+  if (s.opacity <= 0 || !s.image || s.image->isNull()) return;
+  Painting p(*impl->surface, impl->clip);
+  if (!p) return;
+  p->setOpacity(s.opacity);
+  p->drawImage(QPointF(area.topLeft()), *s.image, QRectF(s.rect));
 }
 
 Graphics Graphics::Clip(int x, int y, int width, int height) const {
