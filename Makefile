@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = $(filter-out replay_main,$(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: all setup build build-asan run test test-fast bench assets fuzz clean
+.PHONY: all setup build build-asan run test test-fast bench assets package screenshots fuzz clean
 
 all: build
 
@@ -36,6 +36,15 @@ test-fast: build
 
 bench: build
 	./build/bench/pemola_bench
+
+# The Debian package, build/pemola_<version>_<arch>.deb, installing to /usr.
+package: build
+	cd build && cpack -G DEB
+	@ls build/pemola_*.deb
+
+# Photographs the built game under Xvfb into docs/screenshots.
+screenshots: build
+	bash tools/screenshots.sh
 
 # Rebuilds the generator and repaints the committed pictures and sounds.
 assets: setup

@@ -1,23 +1,79 @@
 #!/usr/bin/env bash
-# Drives the built game under Xvfb and photographs its screens into
-# docs/screenshots: countdown, blankout, pause, about and highscores.
-# Usage: tools/screenshots.sh [PROGRAM]   (default build/src/pemola)
+# Drives the built game under Xvfb (no window manager) and photographs it
+# into docs/screenshots: the countdown, the blankout, pause, the about and
+# the highscore screen in a normal window at 600 x 400 and at 1280 x 800,
+# and the countdown fullscreen. Each run starts from a preferences file
+# written by tools/prefs: a game some levels on and a highscore table with
+# dated results. Boards are dealt at random, so they differ from run to run.
+# Usage: tools/screenshots.sh [PROGRAM [PREFS TOOL]]
+#   (defaults build/src/pemola and build/tools/prefs/pemola_prefs)
 set -eu
 cd "$(dirname "$0")/.."
 program=${1:-build/src/pemola}
+prefs_tool=${2:-build/tools/prefs/pemola_prefs}
 out=docs/screenshots
+screen=1440x900
+levels=24
 mkdir -p "$out"
-source "tools/measure/xvfb.sh"
-start_xvfb 960x600
-"$program" >/dev/null 2>&1 &
-pid=$!
-sleep 2
-win=$(xdotool search --name '^Pemola$' | while read -r w; do xwininfo -id "$w" | grep -q IsViewable && echo "$w"; done | head -1)
+source tools/measure/xvfb.sh
+start_xvfb $screen
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+fail() { echo "screenshots: $*" >&2; exit 1; }
+
+# The game, from fresh preferences in the given window mode; sets pid and win.
+launch() {
+  QT_QPA_PLATFORM=offscreen "$prefs_tool" "$1" $levels >/dev/null
+  "$program" >"$work/pemola.log" 2>&1 &
+  pid=$!
+  win=
+  for _ in $(seq 100); do
+    for w in $(xdotool search --name '^Pemola$' 2>/dev/null); do
+      xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && win=$w && break 2
+    done
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no game window"
+}
+
+quit() {
+  xdotool key ctrl+q
+  wait $pid || fail "the game ended with status $?"
+  pid=
+}
+
+# Waits for the transition a key starts, then photographs the window (or,
+# with "root", the whole screen) as NAME.png, stripped of its time stamps.
+shot() {
+  sleep 0.8
+  import -window "${2:-$win}" "$work/shot.png"
+  convert "$work/shot.png" -strip -define png:compression-level=9 "$out/$1.png"
+}
+
+windowed() {
+  local size=$1
+  launch windowed
+  [ "$size" = 600x400 ] || xdotool windowsize "$win" "${size%x*}" "${size#*x}"
+  sleep 0.4
+  local got
+  got=$(xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+  [ "$got" = "$size" ] || fail "the window is $got, not $size"
+  xdotool windowfocus "$win"
+  shot "countdown-$size"
+  xdotool key space && shot "blankout-$size"
+  xdotool key space && sleep 0.8 && xdotool key p && shot "paused-$size"
+  xdotool key i && shot "about-$size"
+  xdotool key h && shot "highscores-$size"
+  quit
+}
+
+windowed 600x400
+windowed 1280x800
+launch fullscreen
 xdotool windowfocus "$win"
-shot() { sleep 0.6; import -window root "$out/$1.png"; }
-shot countdown
-xdotool key space; shot blankout
-xdotool key space; sleep 0.5; xdotool key p; shot paused
-xdotool key i; shot about
-xdotool key h; shot highscores
-echo "screenshots in $out"
+shot "fullscreen-$screen" root
+quit
+echo "screenshots in $out:"
+ls -s "$out"

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-comfortaa fonts-dejavu-core fontconfig
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev debootstrap
   lame
 )
 
