@@ -1,12 +1,16 @@
 // Writes a preferences file where the game will read it (HOME and
 // XDG_DATA_HOME as set): the default highscore table with a few more
-// results, a game some levels on, and the window mode.
+// results, a game some levels on, and the window mode. Or prints what such
+// a file holds, one line per setting and per highscore, for the end-to-end
+// tests and for looking by hand.
 //   pemola_prefs fullscreen|windowed [levels to skip]
+//   pemola_prefs show
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "app/WindowManager.h"
 #include "game/GameInstance.h"
 #include "store/HighscoreManager.h"
 #include "store/Preferences.h"
@@ -25,17 +29,7 @@ constexpr double Day = 86400.0;
 constexpr Result Results[] = {
     {"Ines K.", 27, 0}, {"Oskar T.", 14, 2}, {"Mira S.", 9, 5}, {"Pavel N.", 4, 9}};
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);  // the game's timers and pictures need one
-  const std::string mode = argc > 1 ? argv[1] : "";
-  if ((mode != "fullscreen" && mode != "windowed") || argc > 3) {
-    std::fprintf(stderr, "usage: %s fullscreen|windowed [levels to skip]\n", argv[0]);
-    return 2;
-  }
-  const int32_t skip = argc > 2 ? std::atoi(argv[2]) : 0;
-
+int write(const std::string& mode, int32_t skip, const char* program) {
   HighscoreManager::LoadScores("");
   for (const Result& r : Results) HighscoreManager::AddScore(r.name, r.level, ResultsDate - r.daysAgo * Day);
   GameInstance game;
@@ -46,9 +40,44 @@ int main(int argc, char** argv) {
 
   const auto file = Preferences::GetPrefFile(false);
   if (!file) {
-    std::fprintf(stderr, "%s: no preferences written\n", argv[0]);
+    std::fprintf(stderr, "%s: no preferences written\n", program);
     return 1;
   }
   std::printf("%s\n", file->c_str());
   return 0;
+}
+
+// Loading counts a launch, so LaunchCount shows one more than is stored.
+int show(const char* program) {
+  const auto file = Preferences::GetPrefFile(false);
+  if (!file) {
+    std::fprintf(stderr, "%s: no preferences file\n", program);
+    return 1;
+  }
+  Preferences::Load();
+  std::printf("Fullscreen %d\nUserName %s\nSoundMute %d\n", Preferences::Fullscreen,
+              Preferences::UserName.c_str(), Preferences::SoundMute);
+  std::printf("WindowBounds %s\n", WindowManager::WindowBoundsString().c_str());
+  if (!Preferences::GameData.empty()) {
+    GameInstance game;
+    game.SetState(Preferences::GameData);
+    std::printf("Game score %d, board %d\n", game.Score, game.BoardSize);
+  }
+  for (size_t i = 0; i < HighscoreManager::ScoreName.size(); ++i)
+    std::printf("Score %s|%d|%.0f\n", HighscoreManager::ScoreName[i].c_str(), HighscoreManager::ScoreLevel[i],
+                HighscoreManager::ScoreDate[i]);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);  // the game's timers and pictures need one
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "show" && argc == 2) return show(argv[0]);
+  if ((mode != "fullscreen" && mode != "windowed") || argc > 3) {
+    std::fprintf(stderr, "usage: %s fullscreen|windowed [levels to skip]\n       %s show\n", argv[0], argv[0]);
+    return 2;
+  }
+  return write(mode, argc > 2 ? std::atoi(argv[2]) : 0, argv[0]);
 }
