@@ -2,7 +2,8 @@
 # Drives the built game under Xvfb (no window manager) and photographs it
 # into docs/screenshots: the countdown, the blankout, pause, the about and
 # the highscore screen in a normal window at 600 x 400 and at 1280 x 800,
-# and the countdown fullscreen. Each run starts from a preferences file
+# the countdown and blankout at twice the density, and the countdown
+# fullscreen. Each run starts from a preferences file
 # written by tools/prefs: a game some levels on and a highscore table with
 # dated results. Boards are dealt at random, so they differ from run to run.
 # Usage: tools/screenshots.sh [PROGRAM [PREFS TOOL]]
@@ -52,14 +53,19 @@ shot() {
   convert "$work/shot.png" -strip -define png:compression-level=9 "$out/$1.png"
 }
 
+# Fails unless the game window measures SIZE in screen pixels.
+check_size() {
+  local got
+  got=$(xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+  [ "$got" = "$1" ] || fail "the window is $got, not $1"
+}
+
 windowed() {
   local size=$1
   launch windowed
   [ "$size" = 600x400 ] || xdotool windowsize "$win" "${size%x*}" "${size#*x}"
   sleep 0.4
-  local got
-  got=$(xwininfo -id "$win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-  [ "$got" = "$size" ] || fail "the window is $got, not $size"
+  check_size "$size"
   xdotool windowfocus "$win"
   shot "countdown-$size"
   xdotool key space && shot "blankout-$size"
@@ -69,8 +75,23 @@ windowed() {
   quit
 }
 
+# A screen of twice the density: the new 600 x 400 window in 1200 x 800
+# pixels, everything drawn at device resolution.
+dense() {
+  export QT_SCALE_FACTOR=2
+  launch windowed
+  unset QT_SCALE_FACTOR
+  sleep 0.4
+  check_size 1200x800
+  xdotool windowfocus "$win"
+  shot "countdown-600x400@2x"
+  xdotool key space && shot "blankout-600x400@2x"
+  quit
+}
+
 windowed 600x400
 windowed 1280x800
+dense
 launch fullscreen
 xdotool windowfocus "$win"
 shot "fullscreen-$screen" root

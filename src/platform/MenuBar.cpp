@@ -62,6 +62,11 @@ QKeySequence MenuBar::KeySequence(const std::string& shortcut) {
 QMenuBar* MenuBar::CreateFor(QWidget* window, std::function<void(const std::string&)> chosen,
                              std::function<void()> aboutToShow) {
   auto* bar = new QMenuBar(window);
+  // The game windows paint themselves black; the bar keeps the desktop's
+  // colours instead of inheriting theirs.
+  QPalette standard = QApplication::palette(bar);
+  standard.setResolveMask(~QPalette::ResolveMask(0));
+  bar->setPalette(standard);
   for (const Menu& menu : menus) {
     QMenu* qmenu = bar->addMenu(QString::fromStdString(menu.Caption));
     qmenu->setObjectName(QString::fromStdString(menu.Name));
