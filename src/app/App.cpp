@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "app/DisplayChangeTimer.h"
 #include "app/MenuBar1.h"
@@ -67,6 +68,15 @@ const std::map<std::string, void (*)()>& MenuHandlers() {
   return handlers;
 }
 
+// While the name dialog is open the lost game waits for its answer, which
+// starts the next game: entries that would change the game or close the
+// dialog's window with it are passed over until then.
+bool WaitsForTheName(const std::string& entryName) {
+  static const std::set<std::string> gameEntries = {"FileNewGame",   "FileReload", "FilePauseResume",
+                                                    "FileHighscore", "FileAbout",  "FileFullscreen"};
+  return WinHighscore::IfOpen() && gameEntries.contains(entryName);
+}
+
 template <class T>
 std::unique_ptr<platform::Timer> StartTimer(int period, int mode) {
   auto timer = std::make_unique<T>();
@@ -123,7 +133,7 @@ bool MenuAction(const std::string& entryName) {
   const auto& handlers = MenuHandlers();
   const auto it = handlers.find(entryName);
   if (it == handlers.end()) return false;
-  it->second();
+  if (!WaitsForTheName(entryName)) it->second();
   return true;
 }
 

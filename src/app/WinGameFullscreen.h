@@ -14,7 +14,7 @@ class WinGameFullscreen : public platform::WindowWidget {
   static WinGameFullscreen* IfOpen();
 
   GameView* view() const { return gameView; }
-  bool MenuBarVisible() const;
+  bool MenuBarVisible() const override;
   void SetMenuBarVisible(bool visible);
   // Covers the screen the window is on, again.
   void FitToScreen();

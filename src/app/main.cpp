@@ -1,12 +1,14 @@
 // Pemola's entry point: the application object, its events handed to App,
 // and the event loop until a quit has completed.
 #include "app/App.h"
+#include "app/MenuBar1.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   QApplication::setApplicationName("Pemola");
   QApplication::setDesktopFileName("com.larkfen.pemola");
+  platform::MenuBar::SetApplicationMenuBar(MenuBar1::CreateFor);
   app.OnOpen = App::Event_Open;
   app.OnClose = App::Event_Close;
   app.OnDeactivate = App::Event_Deactivate;

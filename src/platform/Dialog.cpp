@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <map>
 
+#include "platform/MenuBar.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -22,6 +24,9 @@ std::function<void(Dialog&)>& observer() {
 struct Dialog::Impl {
   // A parent window that goes away takes its dialogs along.
   QPointer<QDialog> dialog = new QDialog;
+  // The controls' area, below the menu bar when there is one.
+  QWidget* content = new QWidget(dialog);
+  QMenuBar* menuBar = nullptr;
   std::map<std::string, QWidget*> controls;
   std::map<std::string, std::function<void()>> actions;
   bool open = false;
@@ -36,7 +41,11 @@ struct Dialog::Impl {
 
 Dialog::Dialog(const std::string& title, int width, int height) : impl(std::make_unique<Impl>()) {
   impl->dialog->setWindowTitle(QString::fromStdString(title));
-  impl->dialog->setFixedSize(width, height);
+  auto* layout = new QVBoxLayout(impl->dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  impl->content->setFixedSize(width, height);
+  layout->addWidget(impl->content);
   impl->dialog->setWindowFlag(Qt::Sheet);
   impl->dialog->setWindowModality(Qt::WindowModal);
   // Escape reaches the cancel button, not QDialog's own reject.
@@ -53,14 +62,14 @@ Dialog::~Dialog() {
 }
 
 void Dialog::AddLabel(const std::string& name, int left, int top, int width, int height, const std::string& text) {
-  auto* label = new QLabel(QString::fromStdString(text), impl->dialog);
+  auto* label = new QLabel(QString::fromStdString(text), impl->content);
   label->setGeometry(left, top, width, height);
   label->setTextInteractionFlags(Qt::NoTextInteraction);
   impl->controls[name] = label;
 }
 
 void Dialog::AddTextField(const std::string& name, int left, int top, int width, int height, const std::string& cue) {
-  auto* field = new QLineEdit(impl->dialog);
+  auto* field = new QLineEdit(impl->content);
   field->setGeometry(left, top, width, height);
   field->setPlaceholderText(QString::fromStdString(cue));
   impl->controls[name] = field;
@@ -68,7 +77,7 @@ void Dialog::AddTextField(const std::string& name, int left, int top, int width,
 
 void Dialog::AddButton(const std::string& name, int left, int top, int width, int height, const std::string& caption,
                        Role role, std::function<void()> action) {
-  auto* button = new QPushButton(QString::fromStdString(caption), impl->dialog);
+  auto* button = new QPushButton(QString::fromStdString(caption), impl->content);
   button->setGeometry(left, top, width, height);
   button->setDefault(role == Role::Default);
   button->setAutoDefault(role == Role::Default);
@@ -106,12 +115,25 @@ void Dialog::FocusAndSelectAll(const std::string& name) {
   }
 }
 
+void Dialog::SetMenuBarVisible(bool visible) {
+  if (!impl->dialog) return;
+  if (!impl->menuBar) {
+    impl->menuBar = MenuBar::CreateApplicationMenuBarFor(impl->dialog);
+    if (!impl->menuBar) return;
+    impl->dialog->layout()->setMenuBar(impl->menuBar);
+  }
+  impl->menuBar->setVisible(visible);
+}
+
+bool Dialog::MenuBarVisible() const { return impl->dialog && impl->menuBar && !impl->menuBar->isHidden(); }
+
 void Dialog::ShowWithin(Window* parent) {
   impl->open = true;
   if (observer()) return observer()(*this);
   if (!impl->dialog) return;
   if (auto* window = dynamic_cast<QWidget*>(parent)) {
     impl->dialog->setParent(window, impl->dialog->windowFlags());
+    impl->dialog->layout()->activate();
     const QRect area = window->geometry();
     impl->dialog->move(area.x() + (area.width() - impl->dialog->width()) / 2, area.y() + 22);
   }

@@ -10,7 +10,8 @@ namespace platform {
 class Window;
 
 // A small dialog window of fixed size, built from named controls placed in
-// points from its top-left corner, in the system font. Shown within a
+// points from the top-left corner of its content area, in the system font.
+// It may show the application's menu bar above that area. Shown within a
 // parent window it is window-modal and does not wait: its buttons act.
 class Dialog {
  public:
@@ -33,6 +34,11 @@ class Dialog {
   std::string Text(const std::string& name) const;
   void SetText(const std::string& name, const std::string& text);
   void FocusAndSelectAll(const std::string& name);
+
+  // Shows or hides the application's menu bar; hidden, its shortcuts
+  // still work in the dialog.
+  void SetMenuBarVisible(bool visible);
+  bool MenuBarVisible() const;
 
   void ShowWithin(Window* parent);
   void Close();

@@ -21,6 +21,11 @@ void editFocusedField(const std::string& name) {
   if (name == "EditSelectAll") field->selectAll();
 }
 
+std::function<QMenuBar*(QWidget*)>& applicationMenuBar() {
+  static std::function<QMenuBar*(QWidget*)> create;
+  return create;
+}
+
 QAction::MenuRole roleOf(MenuBar::Kind kind) {
   switch (kind) {
     case MenuBar::Kind::Quit: return QAction::QuitRole;
@@ -95,6 +100,14 @@ QMenuBar* MenuBar::CreateFor(QWidget* window, std::function<void(const std::stri
     }
   }
   return bar;
+}
+
+void MenuBar::SetApplicationMenuBar(std::function<QMenuBar*(QWidget*)> create) {
+  applicationMenuBar() = std::move(create);
+}
+
+QMenuBar* MenuBar::CreateApplicationMenuBarFor(QWidget* window) {
+  return applicationMenuBar() ? applicationMenuBar()(window) : nullptr;
 }
 
 }  // namespace platform

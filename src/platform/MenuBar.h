@@ -46,6 +46,12 @@ class MenuBar {
   // The Qt form of a shortcut such as "Cmd+Shift+H".
   static QKeySequence KeySequence(const std::string& shortcut);
 
+  // The application's menu bar, for windows that have none of their own:
+  // set once at launch, it makes a Qt menu bar for a window.
+  static void SetApplicationMenuBar(std::function<QMenuBar*(QWidget*)> create);
+  // A Qt menu bar for window from the application's menu bar, or nullptr.
+  static QMenuBar* CreateApplicationMenuBarFor(QWidget* window);
+
  private:
   Entry* Find(const std::string& name);
 

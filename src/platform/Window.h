@@ -26,6 +26,8 @@ class Window {
   virtual int32_t MaxHeight() const = 0;
   // Offers the window its close; it never refuses.
   virtual void Close() = 0;
+  // Whether the window shows the menu bar.
+  virtual bool MenuBarVisible() const { return true; }
 
   // The open windows, in the order they opened.
   static std::vector<Window*> OpenWindows();

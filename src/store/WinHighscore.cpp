@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "platform/AddressBook.h"
 #include "platform/Dialog.h"
+#include "platform/Window.h"
 #include "store/HighscoreManager.h"
 #include "store/Preferences.h"
 
@@ -49,6 +50,8 @@ WinHighscore::WinHighscore() : dialog(std::make_unique<platform::Dialog>("Highsc
 }
 
 void WinHighscore::Event_Open() {
+  const platform::Window* window = GameManager::GetGameWindow();
+  dialog->SetMenuBarVisible(window && window->MenuBarVisible());
   if (Preferences::UserName.empty()) {
     if (const auto card = platform::MyCard()) Preferences::UserName = ProposedName(*card);
   }

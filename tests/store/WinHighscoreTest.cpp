@@ -3,6 +3,7 @@
 
 #include "platform/AddressBook.h"
 #include "platform/Dialog.h"
+#include "platform/MenuBar.h"
 #include "store/HighscoreManager.h"
 #include "store/WinHighscore.h"
 #include "support/GamePlay.h"
@@ -22,6 +23,8 @@ class WinHighscoreTest : public testing::Test {
   ~WinHighscoreTest() override {
     platform::Dialog::SetShowObserver(nullptr);
     platform::SetMyCardSource(nullptr);
+    platform::MenuBar::SetApplicationMenuBar(nullptr);
+    GameManager::GameWindowSource = nullptr;
     GameManager::game.reset();
     HighscoreManager::ScoreName.clear();
     HighscoreManager::ScoreLevel.clear();
@@ -105,4 +108,71 @@ TEST_F(WinHighscoreTest, ProposalFromTheUsersCard) {
     EXPECT_EQ(Preferences::UserName, c.proposed);
     dialog.Press("btnCancel");
   }
+}
+
+namespace {
+
+// A game window that only tells whether it shows the menu bar.
+class MenuBarWindow : public platform::Window {
+ public:
+  explicit MenuBarWindow(bool shown) : shown(shown) {}
+  int32_t Left() const override { return 0; }
+  int32_t Top() const override { return 0; }
+  int32_t Width() const override { return 600; }
+  int32_t Height() const override { return 400; }
+  void SetLeft(int32_t) override {}
+  void SetTop(int32_t) override {}
+  void SetWidth(int32_t) override {}
+  void SetHeight(int32_t) override {}
+  int32_t MinWidth() const override { return 64; }
+  int32_t MinHeight() const override { return 64; }
+  int32_t MaxWidth() const override { return 32000; }
+  int32_t MaxHeight() const override { return 32000; }
+  void Close() override {}
+  bool MenuBarVisible() const override { return shown; }
+
+  bool shown;
+};
+
+}  // namespace
+
+TEST_F(WinHighscoreTest, MenuBarShownAsTheGameWindowShowsIt) {
+  platform::MenuBar::SetApplicationMenuBar([](QWidget* window) { return new QMenuBar(window); });
+  MenuBarWindow normal(true), fullscreen(false);
+  struct Case {
+    platform::Window* gameWindow;
+    bool menuBar;
+  };
+  for (const Case& c : {Case{&normal, true}, Case{&fullscreen, false}, Case{nullptr, false}}) {
+    GameManager::GameWindowSource = [&] { return c.gameWindow; };
+    GameManager::game->NewGame(false);
+    platform::Dialog& dialog = LoseAt(2);
+    EXPECT_EQ(dialog.MenuBarVisible(), c.menuBar) << (c.gameWindow ? "window with its bar " : "no window ")
+                                                  << c.menuBar;
+    dialog.Press("btnCancel");
+  }
+}
+
+// The dialog's answer starts the next game; until then the menu's game
+// entries pass, while muting, the web pages and quitting still work.
+TEST_F(WinHighscoreTest, GameEntriesWaitForTheAnswer) {
+  LoseAt(4);
+  const GameInstance& game = *GameManager::game;
+  for (const char* entry :
+       {"FileNewGame", "FileReload", "FilePauseResume", "FileHighscore", "FileAbout", "FileFullscreen"}) {
+    EXPECT_TRUE(App::MenuAction(entry));
+    EXPECT_TRUE(game.IsGameOver) << entry;
+    EXPECT_EQ(game.Score, 4) << entry;
+    EXPECT_EQ(game.ViewMode, ViewModes::Game) << entry;
+    EXPECT_TRUE(Preferences::Fullscreen) << entry;
+    EXPECT_TRUE(WinHighscore::IfOpen()) << entry;
+  }
+  App::MenuAction("FileMute");
+  EXPECT_TRUE(Preferences::SoundMute);
+  App::MenuAction("HelpWebsite");
+  EXPECT_EQ(recorders.urls.size(), 1u);
+
+  WinHighscore::IfOpen()->Window().Press("btnCancel");
+  App::MenuAction("FileHighscore");
+  EXPECT_EQ(game.ViewMode, ViewModes::Highscore) << "once answered, the entries act again";
 }
