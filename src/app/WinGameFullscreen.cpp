@@ -66,10 +66,11 @@ void WinGameFullscreen::ShowOnFrontScreen() {
   showFullScreen();
 }
 
+// Without leaving fullscreen on the way, and without showing the window
+// anew: either would flash it and take the keyboard from a dialog in front.
 void WinGameFullscreen::FitToScreen() {
-  showNormal();
   if (QScreen* s = screen()) setGeometry(s->geometry());
-  showFullScreen();
+  setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 bool WinGameFullscreen::MenuBarVisible() const { return menuBar->isVisible(); }
