@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# End to end in a real X server with no window manager, in the normal and in
+# the fullscreen window: a saved game at level 25 is lost on purpose, the
+# name dialog opens, a typed name is added with Return, the highscore screen
+# shows the new row on its dark band in pale green, and after Ctrl+Q the
+# stored table holds the name at the level the game ended on.
+# Usage: highscore_session.sh PEMOLA PEMOLA_PREFS
+set -u
+pemola=$1
+prefs_tool=$2
+source "$(dirname "$0")/xvfb_common.sh"
+start_level=25
+
+# Pixels of the screen in exactly this colour.
+count_colour() {
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
+}
+
+for mode in windowed fullscreen; do
+  rm -f "$prefs"
+  "$prefs_tool" "$mode" $((start_level - 1)) >/dev/null || fail "$mode: no preferences written"
+  "$pemola" >"$work/pemola.log" 2>&1 &
+  pid=$!
+  win=$(game_window) || fail "$mode: no game window"
+  sleep 0.5
+
+  # Three shapes are in play: "1" is wrong two times in three. A right answer
+  # leads to the next level, where the countdown is cut short again.
+  level=$start_level
+  dialog=
+  for _ in $(seq 30); do
+    xdotool windowfocus "$win" key space
+    sleep 0.5
+    xdotool key 1
+    sleep 0.6
+    dialog=$(xdotool search --onlyvisible --name '^Highscore$' 2>/dev/null | head -1)
+    [ -n "$dialog" ] && break
+    level=$((level + 1))
+  done
+  [ -n "$dialog" ] || fail "$mode: no name dialog after 30 answers"
+  kill -0 $pid 2>/dev/null || fail "$mode: the program ended: $(tail -3 "$work/pemola.log")"
+
+  name="Tess $mode"
+  xdotool windowfocus "$dialog" type --delay 20 "$name"
+  xdotool key Return
+  sleep 0.8
+  xdotool search --onlyvisible --name '^Highscore$' >/dev/null 2>&1 && fail "$mode: the dialog stayed open after Return"
+  green=$(count_colour 'rgb(214,255,211)')
+  band=$(count_colour 'rgb(32,32,32)')
+  [ "$green" -gt 20 ] || fail "$mode: no pale green row on the highscore screen ($green pixels)"
+  [ "$band" -gt 1000 ] || fail "$mode: no dark band under the new row ($band pixels)"
+
+  win=$(game_window) || fail "$mode: no game window after the dialog"
+  xdotool windowfocus "$win" key ctrl+q
+  wait_within_2s $pid
+  [ "$status" = 0 ] || fail "$mode: Ctrl+Q: status $status"
+  stored=$("$prefs_tool" show | grep "^Score $name|") || fail "$mode: '$name' is not in the stored table"
+  [ "$(echo "$stored" | cut -d'|' -f2)" = "$level" ] || fail "$mode: stored '$stored', expected level $level"
+  [ "$(echo "$stored" | cut -d'|' -f3)" -gt 0 ] || fail "$mode: stored '$stored' without a date"
+  echo "$mode: lost at level $level, stored '$stored'"
+done
+echo "PASS"
