@@ -86,7 +86,7 @@ void DrawPauseScreen(GameInstance& game, platform::Graphics& g, int side) {
   g.SetForeColor(0x3F3F3F);
   g.SetTextSize(std::max(9.0, size * 0.3));
   const std::string resume = "Click or press P to Resume";
-  g.DrawString(resume, trunc(W / 2.0 - g.StringWidth(resume) / 2), y + g.TextHeight());
+  g.DrawString(resume, trunc(W / 2.0 - g.StringWidth(resume) / 2), trunc(y + g.TextHeight()));
 }
 
 }  // namespace

@@ -212,9 +212,10 @@ TEST_F(GameScreenTest, PausedWordSizeFitsTheSideButNeverFallsBelowEleven) {
     int w, h;
     int size;
     double x, y;
+    double resumeY;  // one text height of the smaller size below, whole pixels
   };
   // 600 x 60: side 28, narrower than "PAUSED" even at 11.
-  const Case cases[] = {{600, 400, 92, 162, 227}, {600, 60, 11, 283, 33}};
+  const Case cases[] = {{600, 400, 92, 162, 227, 260}, {600, 60, 11, 283, 33, 43}};
   Pause();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.h);
@@ -229,7 +230,7 @@ TEST_F(GameScreenTest, PausedWordSizeFitsTheSideButNeverFallsBelowEleven) {
     const DrawnText* resume = rec.drawing().Find("Click or press P to Resume");
     ASSERT_NE(resume, nullptr);
     EXPECT_EQ(resume->colour, 0x3F3F3Fu);
-    EXPECT_NEAR(resume->y, c.y + std::max(9.0, c.size * 0.3) * 1.2, 1e-9);
+    EXPECT_EQ(resume->y, c.resumeY);
     EXPECT_TRUE(rec.drawing().TextsIn(0x5F5F5F).empty());  // no selector digits
   }
 }
