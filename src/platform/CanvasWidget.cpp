@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "platform/Graphics.h"
@@ -11,11 +12,32 @@
 namespace platform {
 namespace {
 
-// Qt reports Escape and a few other keys with their control character as
-// text; keys without text (arrows, modifiers) reach nobody.
+// Keys that carry no text, as the control character that stands for them.
+struct KeyCode {
+  int key;
+  char code;
+};
+constexpr KeyCode ControlCodes[] = {
+    {Qt::Key_Escape, 27}, {Qt::Key_Left, 28}, {Qt::Key_Right, 29}, {Qt::Key_Up, 30},      {Qt::Key_Down, 31},
+    {Qt::Key_Home, 1},    {Qt::Key_End, 4},   {Qt::Key_PageUp, 11}, {Qt::Key_PageDown, 12},
+};
+// Any other key without text (function keys and the like).
+constexpr char OtherKeyCode = 16;
+
+constexpr int Modifiers[] = {
+    Qt::Key_Shift,      Qt::Key_Control, Qt::Key_Meta,    Qt::Key_Alt,     Qt::Key_AltGr,   Qt::Key_CapsLock,
+    Qt::Key_NumLock,    Qt::Key_ScrollLock, Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L, Qt::Key_Hyper_R,
+    Qt::Key_Mode_switch, Qt::Key_unknown,
+};
+
+// A key as a one-character string; a modifier pressed alone is no key.
 std::string keyText(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Escape) return std::string(1, '\x1b');
-  return event.text().toStdString();
+  const int key = event.key();
+  for (const KeyCode& c : ControlCodes)
+    if (c.key == key) return std::string(1, c.code);
+  const std::string text = event.text().toStdString();
+  if (!text.empty() || std::ranges::find(Modifiers, key) != std::end(Modifiers)) return text;
+  return std::string(1, OtherKeyCode);
 }
 
 }  // namespace

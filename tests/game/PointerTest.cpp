@@ -6,7 +6,9 @@
 
 namespace {
 
-// The layout of a 600 x 400 view whose text is 18 high at size 15.
+// The selector and header of a 600 x 400 view whose text is 18 high at
+// size 15; the header button edges are set at round numbers near where
+// that view draws them.
 class PointerTest : public testing::Test {
  protected:
   PointerTest() {
@@ -107,17 +109,17 @@ TEST_F(PointerTest, PressedLookFollowsThePointer) {
   ASSERT_TRUE(game.CallMouseDown(30, 10));
   EXPECT_EQ(game.iMouseInButton, HeaderButton::Highscore);
   EXPECT_EQ(game.iButtonDown, HeaderButton::Highscore);
-  EXPECT_EQ(canvas.rectRefreshes, 1);
+  EXPECT_EQ(canvas.refreshedRects, (std::vector<FakeCanvas::Rect>{{0, 0, 600, 22}})) << "the header strip";
   EXPECT_EQ(canvas.updates, 1);
   game.CallMouseDrag(35, 12);  // still on it: no repaint
-  EXPECT_EQ(canvas.rectRefreshes, 1);
+  EXPECT_EQ(canvas.refreshedRects.size(), 1u);
   game.CallMouseDrag(300, 12);
   EXPECT_EQ(game.iButtonDown, HeaderButton::None);
   game.CallMouseDrag(400, 12);
-  EXPECT_EQ(canvas.rectRefreshes, 2);
+  EXPECT_EQ(canvas.refreshedRects.size(), 2u);
   game.CallMouseDrag(30, -40);  // above the view still counts
   EXPECT_EQ(game.iButtonDown, HeaderButton::Highscore);
-  EXPECT_EQ(canvas.rectRefreshes, 3);
+  EXPECT_EQ(canvas.refreshedRects.size(), 3u);
   game.CallMouseUp(30, -40);
   EXPECT_EQ(game.ViewMode, ViewModes::Highscore);
   EXPECT_EQ(game.iMouseInButton, HeaderButton::None);

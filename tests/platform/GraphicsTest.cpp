@@ -281,7 +281,6 @@ TEST(GraphicsTest, InstalledFontsGiveSensibleMetrics) {
   EXPECT_GT(g.TextAscent(), 10);
   EXPECT_LT(g.TextAscent(), g.TextHeight());
   EXPECT_GT(g.StringWidth("WW"), g.StringWidth("W"));
-  EXPECT_GT(g.StringWidth("\u2784"), 5);  // from the fallback font
   g.SetTextSize(40);
   EXPECT_GT(g.TextHeight(), 30);
 }

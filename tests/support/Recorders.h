@@ -54,10 +54,10 @@ class FakeCanvas : public platform::Canvas {
   std::function<void(platform::Graphics&)> onPaint;
   std::function<void(const std::function<void(platform::Graphics&)>&)> onFrame;
   void Refresh() override { ++refreshes; }
-  void RefreshRect(int, int, int, int) override { ++rectRefreshes; }
+  void RefreshRect(int x, int y, int w, int h) override { refreshedRects.push_back({x, y, w, h}); }
   void UpdateNow() override { ++updates; }
   int refreshes = 0;
-  int rectRefreshes = 0;
+  std::vector<Rect> refreshedRects;
   int updates = 0;
 };
 

@@ -86,16 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         // "p" pauses and resumes, in either case, from any screen.
         Case{"p", Start::Countdown, {0, true, false}}, Case{"P", Start::Countdown, {0, true, false}},
         Case{"p", Start::Paused, {0, false, false}}, Case{"p", Start::About, {0, false, false}},
-        Case{"p", Start::Highscore, {0, false, false}},
+        Case{"p", Start::Highscore, {0, false, false}}, Case{"p", Start::BlankedOut, {0, false, true}},
         // "h" and "i" open, leave and switch between the screens; opening pauses.
         Case{"h", Start::Countdown, {2, true, false}}, Case{"H", Start::Highscore, {0, true, false}},
         Case{"i", Start::Countdown, {1, true, false}}, Case{"I", Start::About, {0, true, false}},
         Case{"h", Start::About, {2, true, false}}, Case{"i", Start::Highscore, {1, true, false}},
         Case{"h", Start::BlankedOut, {2, false, true}},
+        // While paused they open their screen and the game stays paused.
+        Case{"h", Start::Paused, {2, true, false}}, Case{"i", Start::Paused, {1, true, false}},
         // Any other key leaves a screen, or resumes a paused game.
         Case{"x", Start::About, {0, true, false}}, Case{"\xc3\xa9", Start::About, {0, true, false}},
         Case{" ", Start::Highscore, {0, true, false}}, Case{"x", Start::Paused, {0, false, false}},
         Case{"r", Start::Paused, {0, false, false}}, Case{"1", Start::Paused, {0, false, false}},
+        Case{"\x1c", Start::About, {0, true, false}}, Case{"\x10", Start::Paused, {0, false, false}},
+        Case{Escape.c_str(), Start::Paused, {0, false, false, 0, 0, 0, 0}},
         // Escape toggles fullscreen only from the fullscreen game screen.
         Case{Escape.c_str(), Start::Countdown, {0, false, false, 0, 0, 0, 1}},
         Case{Escape.c_str(), Start::Countdown, {0, false, false, 0, 0, 0, 0}, false},

@@ -1,0 +1,35 @@
+// The fonts the drawing asks for are the ones the player sees: the rounded
+// face or its bold stand-in, and real glyphs for the title's circled digits.
+#include "platform/FontChoice.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+TEST(FontChoiceTest, RoundedFaceOrItsBoldStandIn) {
+  const QFontInfo shown(platform::ChooseFont({"Arial Rounded MT Bold", 20}));
+  if (QFontDatabase::hasFamily("Arial Rounded MT Bold")) {
+    EXPECT_EQ(shown.family(), "Arial Rounded MT Bold");
+  } else {
+    EXPECT_EQ(shown.family(), "Comfortaa");
+    EXPECT_GE(shown.weight(), QFont::Bold);
+  }
+  EXPECT_EQ(shown.pixelSize(), 20);
+}
+
+TEST(FontChoiceTest, CircledDigitsHaveRealGlyphs) {
+  const QFont title = platform::ChooseFont({"Arial Rounded MT Bold", 20});
+  for (char32_t digit = U'\u2780'; digit <= U'\u2784'; ++digit) {
+    QTextLayout layout(QString::fromUcs4(&digit, 1), title);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_EQ(runs.size(), 1) << std::hex << unsigned(digit);
+    EXPECT_TRUE(runs[0].rawFont().supportsCharacter(digit))
+        << std::hex << unsigned(digit) << " drawn from " << runs[0].rawFont().familyName().toStdString();
+    EXPECT_NE(runs[0].glyphIndexes().value(0), 0u) << "the missing-glyph box";
+  }
+}
