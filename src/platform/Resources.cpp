@@ -18,7 +18,7 @@ std::string ResourcesFolder() {
   if (!QCoreApplication::instance()) return {};
   const QDir exe(QCoreApplication::applicationDirPath());
   // Beside the executable in the build tree, or <prefix>/share/pemola once installed.
-  for (const QString& candidate : {exe.filePath("resources"), exe.filePath("../share/pemola/resources")}) {
+  for (const QString& candidate : {exe.filePath("resources"), exe.filePath(PEMOLA_INSTALLED_RESOURCES)}) {
     if (QDir(candidate).exists()) return QDir(candidate).canonicalPath().toStdString();
   }
   return {};
