@@ -295,8 +295,10 @@ TEST_F(ShellOrderTest, QuitOrder) {
         },
         [&log](int status) { log.steps.push_back("loop ends with " + std::to_string(status)); });
     c.request();
-    App::MenuAction("FileClose");  // a second request changes nothing
-    EXPECT_EQ(log.steps, c.steps) << c.what;
+    const std::vector<std::string> steps = log.steps;
+    EXPECT_EQ(steps, c.steps) << c.what;
+    App::MenuAction("FileClose");
+    EXPECT_EQ(log.steps, steps) << c.what << ": a second request changes nothing";
     EndRun();
   }
 }
