@@ -248,9 +248,10 @@ TEST_F(ShellOrderTest, QuitOrder) {
     auto* window = dynamic_cast<QWidget*>(GameManager::GetGameWindow());
     window->findChild<QAction*>("FileQuit")->trigger();
   };
-  const auto closeBox = [] {
+  // As the window system asks: a close box, or a window manager's close key.
+  const auto windowSystemClose = [] {
     QCloseEvent close;
-    QCoreApplication::sendEvent(WinGame::IfOpen()->windowHandle(), &close);
+    QCoreApplication::sendEvent(dynamic_cast<QWidget*>(GameManager::GetGameWindow())->windowHandle(), &close);
   };
   const std::string fullscreenSteps[] = {
       "close fullscreen: quitting, open [fullscreen], table 'main 150 120 640 480', file 'main 150 120 640 480' score 12",
@@ -275,10 +276,16 @@ TEST_F(ShellOrderTest, QuitOrder) {
       {"Quit, normal window", false, quitItem, {std::begin(normalSteps), std::end(normalSteps)}},
       {"the normal window's close box",
        false,
-       closeBox,
+       windowSystemClose,
        {"close normal: not quitting, open [normal], table 'main 150 120 640 480', "
         "file 'main 150 120 640 480' score 12",
         normalSteps[1], normalSteps[2], normalSteps[3]}},
+      {"the fullscreen window closed by the window system",
+       true,
+       windowSystemClose,
+       {"close fullscreen: not quitting, open [fullscreen], table 'main 150 120 640 480', "
+        "file 'main 150 120 640 480' score 12",
+        fullscreenSteps[1], fullscreenSteps[2], fullscreenSteps[3]}},
   };
   for (const Case& c : cases) {
     StoreEarlierRun(c.fullscreen);
