@@ -1,6 +1,5 @@
 #include "platform/Application.h"
 
-#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
@@ -37,9 +36,10 @@ Application::Application(int& argc, char** argv)
   connect(this, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state != Qt::ApplicationActive && !quit.Quitting() && OnDeactivate) OnDeactivate();
   });
-  connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) { RequestQuit(0); });
-  // Qt may end the loop on its own (a quit event from the platform): the
-  // quit sequence still runs, before the loop returns.
+  // Qt may end the loop on its own, on a quit event from the platform (the
+  // session manager's Die at a logout, for one): the quit sequence still
+  // runs, before the loop returns. The session manager's earlier request to
+  // save (commitDataRequest) comes at a mere checkpoint too, and ends nothing.
   connect(this, &QCoreApplication::aboutToQuit, this, [this] { quit.Request(0); });
   WatchSignals();
 }

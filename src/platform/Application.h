@@ -11,8 +11,8 @@ namespace platform {
 // Open, Close and Deactivate events, and carries out quits. A quit, once
 // requested, always completes (QuitSequence): every open window is offered
 // its close with the quitting flag set, then Close runs, then the loop
-// ends. The session ending, SIGTERM, SIGINT and SIGHUP request a quit like
-// any other.
+// ends. The desktop session ending, SIGTERM, SIGINT and SIGHUP request a
+// quit like any other.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);

@@ -46,7 +46,8 @@ runs=("close-box   windowed     640 480"
       "INT         windowed     640 480"
       "HUP         windowed     640 480"
       "logout      windowed     640 480"
-      "close-box   fullscreen   600 400")
+      "close-box   fullscreen   600 400"
+      "logout      fullscreen   600 400")
 for run in "${runs[@]}"; do
   read -r how mode width height <<<"$run"
   what="$how ($mode)"
