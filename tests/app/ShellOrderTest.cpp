@@ -148,7 +148,7 @@ class ShellOrderTest : public testing::Test {
     App::tmrDC.reset();
     Recorders::CloseWindows();
     GameManager::game.reset();
-    GameManager::ViewRef = nullptr;
+    GameManager::ViewRef = nullptr;  // its window is gone
     ClearTable();
     Preferences::Fullscreen = true;
     Preferences::LaunchCount = 0;
