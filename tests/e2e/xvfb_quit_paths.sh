@@ -19,7 +19,7 @@ source "$here/xvfb_common.sh"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 sm=
-trap 'kill $sm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill ${pid:-} $sm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 # A session manager that ends the session (end) or saves it (checkpoint) on
 # SIGUSR1; sets sm, and SESSION_MANAGER for the next start of the program.
@@ -81,7 +81,7 @@ for run in "${runs[@]}"; do
   [ "$mode" = fullscreen ] && fullscreen=1
   grep -q "^Fullscreen $fullscreen\$" <<<"$stored" || fail "$what: the window mode is not kept"
   if [ "$how" = logout ]; then
-    wait $sm
+    wait_within_2s $sm  # it ends once the program has left
     sm=
     unset SESSION_MANAGER
   fi
