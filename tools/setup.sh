@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-comfortaa fonts-dejavu-core fontconfig
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick python3 libx11-6 libsm6 libice6
   desktop-file-utils appstream dpkg-dev debootstrap
   lame
 )

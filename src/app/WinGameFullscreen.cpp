@@ -7,6 +7,8 @@
 
 #include "app/MenuBar1.h"
 #include "app/WindowManager.h"
+#include "game/GameManager.h"
+#include "platform/Application.h"
 #include "platform/CarbonWindowAttributes.h"
 #include "view/GameView.h"
 
@@ -99,8 +101,13 @@ void WinGameFullscreen::Event_MouseMove(int x, int y) {
   }
 }
 
-// Closed means gone: the next reference makes a new window.
-void WinGameFullscreen::Event_CancelClose(bool /*quitting*/) {
+// It has no close box, but the window system may close it all the same (a
+// window manager's close key). While it is the game window that ends the
+// program, as the normal window's close box does; left alone the game would
+// run on without a window.
+void WinGameFullscreen::Event_CancelClose(bool quitting) {
+  if (!quitting && GameManager::GetGameWindow() == this) platform::Application::RequestQuit(0);
+  // Closed means gone: the next reference makes a new window.
   if (openWindow == this) openWindow = nullptr;
 }
 

@@ -8,6 +8,7 @@ class QMenuBar;
 // The fullscreen game window: no title bar, no shadow, covering its screen.
 // Its menu bar lies over the top of the view and shows while the pointer
 // touches an edge of the window (always, on any screen but the first).
+// Closing it while it is the game window quits.
 class WinGameFullscreen : public platform::WindowWidget {
  public:
   static WinGameFullscreen* Instance();

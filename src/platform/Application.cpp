@@ -1,6 +1,5 @@
 #include "platform/Application.h"
 
-#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
@@ -9,8 +8,6 @@
 #include <exception>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include "platform/Window.h"
 
 namespace platform {
 namespace {
@@ -28,20 +25,21 @@ void onSignal(int) {
   std::_Exit(70);
 }
 
-Application* current() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
-
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv),
+      quit([this] { if (OnClose) OnClose(); }, [](int status) { exit(status); }) {
   setQuitOnLastWindowClosed(false);
   std::set_terminate([] { failHard("terminate called"); });
   connect(this, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive && !quitting && OnDeactivate) OnDeactivate();
+    if (state != Qt::ApplicationActive && !quit.Quitting() && OnDeactivate) OnDeactivate();
   });
-  connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) { RequestQuit(0); });
-  // Qt may end the loop on its own (a quit event from the platform): the
-  // quit sequence still runs, before the loop returns.
-  connect(this, &QCoreApplication::aboutToQuit, this, [this] { FinishQuit(0); });
+  // Qt may end the loop on its own, on a quit event from the platform (the
+  // session manager's Die at a logout, for one): the quit sequence still
+  // runs, before the loop returns. The session manager's earlier request to
+  // save (commitDataRequest) comes at a mere checkpoint too, and ends nothing.
+  connect(this, &QCoreApplication::aboutToQuit, this, [this] { quit.Request(0); });
   WatchSignals();
 }
 
@@ -77,23 +75,12 @@ int Application::Run() {
 }
 
 void Application::RequestQuit(int status) {
-  if (Application* app = current()) app->FinishQuit(status);
+  if (QuitSequence* sequence = QuitSequence::Current()) sequence->Request(status);
 }
 
 bool Application::Quitting() {
-  const Application* app = current();
-  return app && app->quitting;
-}
-
-void Application::FinishQuit(int status) {
-  if (closed) return;
-  quitting = true;
-  // Last opened first; a window's close may open nothing new.
-  std::vector<Window*> windows = Window::OpenWindows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->Close();
-  closed = true;
-  if (OnClose) OnClose();
-  exit(status);
+  const QuitSequence* sequence = QuitSequence::Current();
+  return sequence && sequence->Quitting();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <functional>
 
+#include "platform/QuitSequence.h"
+
 namespace platform {
 
 // The application object: runs the event loop, delivers the application's
 // Open, Close and Deactivate events, and carries out quits. A quit, once
-// requested, always completes: every open window is offered its close with
-// the quitting flag set, then Close runs, then the loop ends. The session
-// ending, SIGTERM and SIGINT request a quit like any other.
+// requested, always completes (QuitSequence): every open window is offered
+// its close with the quitting flag set, then Close runs, then the loop
+// ends. The desktop session ending, SIGTERM, SIGINT and SIGHUP request a
+// quit like any other.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
@@ -29,11 +32,9 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  void FinishQuit(int status);
   void WatchSignals();
 
-  bool quitting = false;
-  bool closed = false;
+  QuitSequence quit;
 };
 
 }  // namespace platform

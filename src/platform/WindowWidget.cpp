@@ -35,9 +35,11 @@ void WindowWidget::showEvent(QShowEvent* event) {
   Event_Open();
 }
 
+// A close is never refused, so the window leaves the list first: a quit
+// that its own handler asks for finds it closed already.
 void WindowWidget::closeEvent(QCloseEvent* event) {
-  Event_CancelClose(Application::Quitting());
   Closed(this);
+  Event_CancelClose(Application::Quitting());
   event->accept();
 }
 
