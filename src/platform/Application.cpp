@@ -65,6 +65,9 @@ void Application::WatchSignals() {
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
+  // A peer that goes away (a session manager, a closed terminal) makes a
+  // write fail, not the program end unsaved.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 int Application::Run() {

@@ -4,6 +4,11 @@
 #include "view/GameScreen.h"
 #include "view/KeyMap.h"
 
+GameView::~GameView() {
+  if (GameManager::ViewRef == this) GameManager::ViewRef = nullptr;
+  if (GameManager::game && GameManager::game->ViewRef == this) GameManager::game->ViewRef = nullptr;
+}
+
 void GameView::Paint(platform::Graphics& g) {
   if (GameManager::game) GameScreen::Draw(*GameManager::game, g);
 }

@@ -7,6 +7,8 @@
 class GameView : public platform::CanvasWidget {
  public:
   using CanvasWidget::CanvasWidget;
+  // A view that goes away is no longer the game's to draw into.
+  ~GameView() override;
 
   void Paint(platform::Graphics& g) override;
 
