@@ -3,11 +3,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "platform/LastResort.h"
 
 namespace platform {
 namespace {
@@ -19,19 +18,13 @@ void onSignal(int) {
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
-[[noreturn]] void failHard(const char* what) {
-  std::fprintf(stderr, "pemola: unhandled failure: %s\n", what);
-  std::fflush(stderr);
-  std::_Exit(70);
-}
-
 }  // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       quit([this] { if (OnClose) OnClose(); }, [](int status) { exit(status); }) {
   setQuitOnLastWindowClosed(false);
-  std::set_terminate([] { failHard("terminate called"); });
+  InstallLastResort();
   connect(this, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state != Qt::ApplicationActive && !quit.Quitting() && OnDeactivate) OnDeactivate();
   });
@@ -87,13 +80,7 @@ bool Application::Quitting() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& e) {
-    failHard(e.what());
-  } catch (...) {
-    failHard("unknown exception");
-  }
+  return RunGuarded([&] { return QApplication::notify(receiver, event); });
 }
 
 }  // namespace platform
