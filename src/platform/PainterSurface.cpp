@@ -1,17 +1,46 @@
 #include "platform/PainterSurface.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRegion>
+#include <QTransform>
+#include <cstdint>
 #include <memory>
 
+#include "platform/FadeBlend.h"
 #include "platform/Graphics.h"
 
 namespace platform {
+namespace {
+
+bool IsDirectFormat(const QImage& image) {
+  return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Where the logical rectangle lands in device pixels, when it lands on
+// whole pixels without turning.
+bool DeviceArea(const QTransform& m, const QSize& size, QRect& area) {
+  if (m.type() > QTransform::TxScale || m.m11() <= 0 || m.m22() <= 0) return false;
+  const QRectF mapped = m.mapRect(QRectF(QPointF(), QSizeF(size)));
+  area = mapped.toRect();
+  return QRectF(area) == mapped;
+}
+
+const uint32_t* Row(const QImage& image, const QRect& rect, int y) {
+  return reinterpret_cast<const uint32_t*>(image.constScanLine(rect.top() + y)) + rect.left();
+}
+
+}  // namespace
 
 PainterSurface::PainterSurface(QPainter& p, QSize s) : painter(p), size(s) {}
 
+PainterSurface::~PainterSurface() { Settle(); }
+
 void PainterSurface::Paint(QPainter& painter, QSize size, const std::function<void(Graphics&)>& draw) {
-  Graphics g(std::make_shared<PainterSurface>(painter, size));
+  const auto surface = std::make_shared<PainterSurface>(painter, size);
+  Graphics g(surface);
   draw(g);
+  surface->Settle();
 }
 
 QSize PainterSurface::Size() const { return size; }
@@ -22,10 +51,57 @@ double PainterSurface::DevicePixelRatio() const {
 
 QPainter* PainterSurface::Begin() {
   if (!painter.isActive()) return nullptr;
+  Settle();
   painter.save();
   return &painter;
 }
 
 void PainterSurface::End() { painter.restore(); }
+
+bool PainterSurface::HoldCover(const QImage& image, const QRect& source) {
+  if (!painter.isActive() || image.hasAlphaChannel()) return false;
+  // A cover held already would be hidden entirely by this one.
+  cover = image;
+  coverSource = source;
+  return true;
+}
+
+bool PainterSurface::FadeOverCover(const QImage& image, const QRect& source, double opacity) {
+  if (cover.isNull() || image.hasAlphaChannel() || source.size() != coverSource.size()) return false;
+  if (!IsDirectFormat(image) || !IsDirectFormat(cover)) return false;
+  QRect area;
+  QImage* pixels = DirectPixels(area);
+  if (!pixels || area.size() != source.size()) return false;
+  const int alpha = FadeAlpha(opacity);
+  for (int y = 0; y < area.height(); ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(pixels->scanLine(area.top() + y)) + area.left();
+    FadeRow(out, Row(cover, coverSource, y), Row(image, source, y), area.width(), alpha);
+  }
+  cover = QImage();
+  return true;
+}
+
+void PainterSurface::Settle() {
+  if (cover.isNull()) return;
+  if (painter.isActive()) painter.drawImage(QPointF(), cover, QRectF(coverSource));
+  cover = QImage();
+}
+
+QImage* PainterSurface::DirectPixels(QRect& area) const {
+  QPaintEngine* engine = painter.isActive() ? painter.paintEngine() : nullptr;
+  if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  // A shared image would be copied away from under the painter on writing.
+  if (!IsDirectFormat(*image) || !image->isDetached()) return nullptr;
+  if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1) return nullptr;
+  const QTransform m = painter.combinedTransform();
+  if (!DeviceArea(m, size, area) || !image->rect().contains(area)) return nullptr;
+  QRegion open(area);
+  if (painter.hasClipping()) open &= m.map(painter.clipRegion());
+  if (!engine->systemClip().isEmpty()) open &= engine->systemClip();
+  return open == QRegion(area) ? image : nullptr;
+}
 
 }  // namespace platform
