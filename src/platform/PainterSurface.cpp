@@ -1,14 +1,13 @@
 #include "platform/PainterSurface.h"
 
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QRegion>
-#include <QTransform>
 #include <cstdint>
 #include <memory>
 
 #include "platform/FadeBlend.h"
 #include "platform/Graphics.h"
+#include "platform/PainterPixels.h"
 
 namespace platform {
 namespace {
@@ -18,9 +17,8 @@ bool IsDirectFormat(const QImage& image) {
 }
 
 // Where the logical rectangle lands in device pixels, when it lands on
-// whole pixels without turning.
+// whole pixels.
 bool DeviceArea(const QTransform& m, const QSize& size, QRect& area) {
-  if (m.type() > QTransform::TxScale || m.m11() <= 0 || m.m22() <= 0) return false;
   const QRectF mapped = m.mapRect(QRectF(QPointF(), QSizeF(size)));
   area = mapped.toRect();
   return QRectF(area) == mapped;
@@ -88,20 +86,9 @@ void PainterSurface::Settle() {
 }
 
 QImage* PainterSurface::DirectPixels(QRect& area) const {
-  QPaintEngine* engine = painter.isActive() ? painter.paintEngine() : nullptr;
-  if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
-  QPaintDevice* device = engine->paintDevice();
-  if (!device || device->devType() != QInternal::Image) return nullptr;
-  auto* image = static_cast<QImage*>(device);
-  // A shared image would be copied away from under the painter on writing.
-  if (!IsDirectFormat(*image) || !image->isDetached()) return nullptr;
-  if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1) return nullptr;
-  const QTransform m = painter.combinedTransform();
-  if (!DeviceArea(m, size, area) || !image->rect().contains(area)) return nullptr;
-  QRegion open(area);
-  if (painter.hasClipping()) open &= m.map(painter.clipRegion());
-  if (!engine->systemClip().isEmpty()) open &= engine->systemClip();
-  return open == QRegion(area) ? image : nullptr;
+  const PainterPixels pixels(painter);
+  if (!pixels.Image() || !DeviceArea(pixels.Transform(), size, area)) return nullptr;
+  return pixels.Open(area) == QRegion(area) ? pixels.Image() : nullptr;
 }
 
 }  // namespace platform
