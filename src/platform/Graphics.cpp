@@ -14,6 +14,7 @@
 #include "platform/FontChoice.h"
 #include "platform/Picture.h"
 #include "platform/PictureData.h"
+#include "platform/RememberedText.h"
 #include "platform/Surface.h"
 #include "platform/SystemTextMetrics.h"
 
@@ -238,7 +239,9 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
       continue;
     }
     const ShapedLine& line = Shaped(impl->font, lines[i]);
-    for (const QGlyphRun& run : line.runs) p->drawGlyphRun(baseline - QPointF(0, line.ascent), run);
+    const QPointF origin = baseline - QPointF(0, line.ascent);
+    if (RememberedText::Draw(*p, FontTextKey(impl->font, lines[i]), line.runs, origin)) continue;
+    for (const QGlyphRun& run : line.runs) p->drawGlyphRun(origin, run);
   }
 }
 
