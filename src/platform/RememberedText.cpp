@@ -18,6 +18,7 @@ namespace {
 constexpr double OutlineSize = 64;
 // Two copies of each remembered area are kept, up to this many bytes.
 constexpr size_t MaxBytes = size_t(32) << 20;
+constexpr size_t MaxLooks = 256;
 
 // Everything that decides the pixels a drawing leaves, but the pixels it
 // is drawn over.
@@ -27,19 +28,21 @@ struct Look {
   int hints = 0;
   double m11 = 0, m22 = 0, dx = 0, dy = 0;
   double x = 0, y = 0;
-  QRect area;  // the device pixels it may change
+  QRect open;  // the device pixels the painter may change
 
   bool operator==(const Look&) const = default;
 };
 
 struct Drawing {
   Look look;
+  QRect area;  // the device pixels the text may change
   QImage before;
   QImage after;
 };
 
 struct Memory {
   std::unordered_map<std::string, QRectF> ink;  // per text, around its origin
+  std::vector<Look> seen;
   std::vector<Drawing> drawings;
   size_t bytes = 0;
 };
@@ -51,9 +54,8 @@ Memory& Remembered() {
 
 bool Large(const QList<QGlyphRun>& runs, const QTransform& m) {
   const double scale = std::sqrt(std::abs(m.determinant()));
-  for (const QGlyphRun& run : runs)
-    if (run.rawFont().pixelSize() * scale > OutlineSize) return true;
-  return false;
+  return std::any_of(runs.begin(), runs.end(),
+                     [&](const QGlyphRun& run) { return run.rawFont().pixelSize() * scale > OutlineSize; });
 }
 
 // The bounds of the glyphs' outlines, in the runs' own coordinates.
@@ -70,11 +72,20 @@ QRectF Ink(const QList<QGlyphRun>& runs) {
 }
 
 const QRectF& InkOf(const std::string& text, const QList<QGlyphRun>& runs) {
-  Memory& memory = Remembered();
-  const auto found = memory.ink.find(text);
-  if (found != memory.ink.end()) return found->second;
-  if (memory.ink.size() >= 256) memory.ink.clear();
-  return memory.ink.emplace(text, Ink(runs)).first->second;
+  auto& ink = Remembered().ink;
+  const auto found = ink.find(text);
+  if (found != ink.end()) return found->second;
+  if (ink.size() >= MaxLooks) ink.clear();
+  return ink.emplace(text, Ink(runs)).first->second;
+}
+
+// True when the look was drawn before; notes it otherwise.
+bool Seen(const Look& look) {
+  std::vector<Look>& seen = Remembered().seen;
+  if (std::find(seen.begin(), seen.end(), look) != seen.end()) return true;
+  if (seen.size() >= MaxLooks) seen.clear();
+  seen.push_back(look);
+  return false;
 }
 
 bool SamePixels(const QImage& image, const QRect& area, const QImage& part) {
@@ -90,6 +101,11 @@ void CopyInto(QImage& image, const QRect& area, const QImage& part) {
   const size_t bytes = size_t(area.width()) * 4;
   for (int y = 0; y < area.height(); ++y)
     std::memcpy(image.scanLine(area.top() + y) + size_t(area.left()) * 4, part.constScanLine(y), bytes);
+}
+
+std::vector<Drawing>::iterator Find(const Look& look) {
+  std::vector<Drawing>& drawings = Remembered().drawings;
+  return std::find_if(drawings.begin(), drawings.end(), [&](const Drawing& d) { return d.look == look; });
 }
 
 void Forget(std::vector<Drawing>::iterator drawing) {
@@ -110,18 +126,11 @@ void Keep(Drawing drawing) {
   memory.bytes += bytes;
 }
 
-// Copies back what the look left over these pixels before; false when it
-// was drawn over other pixels, or never.
-bool Recall(QImage& image, const Look& look) {
-  std::vector<Drawing>& drawings = Remembered().drawings;
-  const auto known = std::find_if(drawings.begin(), drawings.end(), [&](const Drawing& d) { return d.look == look; });
-  if (known == drawings.end()) return false;
-  if (SamePixels(image, look.area, known->before)) {
-    CopyInto(image, look.area, known->after);
-    return true;
-  }
-  Forget(known);
-  return false;
+// Draws the runs and keeps the pixels of the area before and after.
+void DrawAndKeep(QPainter& painter, QImage& image, const Look& look, const QRect& area, const QList<QGlyphRun>& runs) {
+  QImage before = image.copy(area);
+  for (const QGlyphRun& run : runs) painter.drawGlyphRun(QPointF(look.x, look.y), run);
+  Keep({look, area, std::move(before), image.copy(area)});
 }
 
 }  // namespace
@@ -132,16 +141,25 @@ bool RememberedText::Draw(QPainter& painter, const std::string& text, const QLis
   QImage* image = pixels.Image();
   const QTransform& m = pixels.Transform();
   if (!image || runs.isEmpty() || !Large(runs, m)) return false;
+  const QRegion open = pixels.Open(image->rect());
+  if (open.rectCount() != 1) return false;
+  const Look look{text, painter.pen().color().rgba(), int(painter.renderHints()), m.m11(), m.m22(), m.dx(),
+                  m.dy(), origin.x(), origin.y(), open.boundingRect()};
+  const auto known = Find(look);
+  if (known != Remembered().drawings.end()) {
+    if (SamePixels(*image, known->area, known->before)) {
+      CopyInto(*image, known->area, known->after);
+      return true;
+    }
+    Forget(known);
+    return false;
+  }
+  if (!Seen(look)) return false;
   // Every pixel that the outlines touch, and one more on each side.
   const QRect reach = m.mapRect(InkOf(text, runs).translated(origin)).toAlignedRect().adjusted(-1, -1, 1, 1);
-  const QRegion open = pixels.Open(reach);
-  if (open.rectCount() != 1) return false;
-  const Look look{text,    painter.pen().color().rgba(), int(painter.renderHints()), m.m11(), m.m22(), m.dx(),
-                  m.dy(),  origin.x(), origin.y(), open.boundingRect()};
-  if (Recall(*image, look)) return true;
-  QImage before = image->copy(look.area);
-  for (const QGlyphRun& run : runs) painter.drawGlyphRun(origin, run);
-  Keep({look, std::move(before), image->copy(look.area)});
+  const QRect area = reach & look.open;
+  if (area.isEmpty()) return false;
+  DrawAndKeep(painter, *image, look, area, runs);
   return true;
 }
 

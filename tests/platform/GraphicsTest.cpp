@@ -249,10 +249,11 @@ TEST(GraphicsTest, TextLooksAsTheToolkitDrawsIt) {
   }
 }
 
-// Text above 64 device pixels is remembered with the pixels it was drawn
-// over and those it left. Each drawing must still be the toolkit's own
-// over whatever lies beneath: the same pixels again (copied back), other
-// pixels (drawn anew), and cut by a clipped part.
+// Text above 64 device pixels, drawn again in the same place, is
+// remembered with the pixels it was drawn over and those it left. Each
+// drawing must still be the toolkit's own over whatever lies beneath: the
+// same pixels again (copied back), other pixels (drawn anew), and cut by
+// a clipped part.
 TEST(GraphicsTest, LargeTextLooksAsTheToolkitDrawsItOverAnyPixels) {
   struct Case {
     const char* text;
@@ -269,8 +270,9 @@ TEST(GraphicsTest, LargeTextLooksAsTheToolkitDrawsItOverAnyPixels) {
   };
   constexpr int W = 800;
   constexpr int H = 130;
-  // Black, then a pattern, each twice, then black again.
-  const bool patterned[] = {false, false, true, true, false};
+  // Black, then a pattern, each three times (drawn, remembered, copied
+  // back), then black again.
+  const bool patterned[] = {false, false, false, true, true, true, false};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     platform::Font font;
