@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <memory>
 
 #include "platform/Graphics.h"
 #include "platform/PainterSurface.h"
