@@ -1,8 +1,12 @@
 // Drawing the game screen, one frame of each transition, and the board at
-// growing sizes, all onto off-screen pictures with the shipped pictures.
+// growing sizes, with the shipped pictures. The game screen and the board
+// are drawn onto off-screen pictures, as the transitions' captures are;
+// frames onto a view's pixels through the view's own painting.
 // BM_OpaqueBlit (AssetsBench.cpp) is the reference they are compared with.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
 #include <deque>
 #include <functional>
 
@@ -10,6 +14,7 @@
 #include "game/GameManager.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
+#include "platform/PainterSurface.h"
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Ticks.h"
@@ -20,12 +25,16 @@ namespace {
 void UseShippedPictures() { platform::SetResourcesFolder(PEMOLA_SOURCE_RESOURCES); }
 
 // A view of a fixed size whose captures are real and whose first
-// transition frame is the benchmark: it is drawn over and over onto an
-// off-screen picture of the view's size, inside the timed loop.
+// transition frame is the benchmark: it is drawn over and over inside the
+// timed loop, each time as the view's paint event draws it, with a new
+// painter on pixels of the view's size. The windowing systems give a
+// window's pixels as premultiplied 32-bit ARGB (X11 and Wayland alike).
 class FrameTimingCanvas : public platform::Canvas {
  public:
   FrameTimingCanvas(benchmark::State& s, GameInstance& g, int w, int h)
-      : state(s), game(g), width(w), height(h), target(platform::Picture::Create(w, h)) {}
+      : state(s), game(g), width(w), height(h), view(w, h, QImage::Format_ARGB32_Premultiplied) {
+    view.fill(Qt::black);
+  }
 
   int Width() const override { return width; }
   int Height() const override { return height; }
@@ -37,7 +46,10 @@ class FrameTimingCanvas : public platform::Canvas {
   void PaintFrame(int, int, int, int, const std::function<void(platform::Graphics&)>& frame) override {
     if (timed) return;
     timed = true;
-    for (auto _ : state) frame(target->Graphics());
+    for (auto _ : state) {
+      QPainter painter(&view);
+      platform::PainterSurface::Paint(painter, QSize(width, height), frame);
+    }
   }
 
   bool timed = false;
@@ -46,7 +58,7 @@ class FrameTimingCanvas : public platform::Canvas {
   benchmark::State& state;
   GameInstance& game;
   int width, height;
-  std::unique_ptr<platform::Picture> target;
+  QImage view;
 };
 
 // The clock reads start, then start + elapsed (the one frame), then far on.

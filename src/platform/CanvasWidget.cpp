@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <memory>
 
 #include "platform/Graphics.h"
 #include "platform/PainterSurface.h"
@@ -73,11 +72,10 @@ void CanvasWidget::PaintFrame(int x, int y, int w, int h, const std::function<vo
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  Graphics g(std::make_shared<PainterSurface>(painter, size()));
   if (frame)
-    (*frame)(g);
+    PainterSurface::Paint(painter, size(), *frame);
   else
-    Paint(g);
+    PainterSurface::Paint(painter, size(), [this](Graphics& g) { Paint(g); });
 }
 
 void CanvasWidget::showEvent(QShowEvent* event) {

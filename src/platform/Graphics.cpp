@@ -14,6 +14,7 @@
 #include "platform/FontChoice.h"
 #include "platform/Picture.h"
 #include "platform/PictureData.h"
+#include "platform/RememberedText.h"
 #include "platform/Surface.h"
 #include "platform/SystemTextMetrics.h"
 
@@ -71,6 +72,16 @@ void TranslucentFill(QPainter& p, const QRect& r, const QColor& colour) {
   constexpr int Band = 64;
   for (int top = r.top(); top <= r.bottom(); top += Band)
     p.fillRect(QRect(r.left(), top, r.width(), std::min(Band, r.bottom() - top + 1)), colour);
+}
+
+// An opaque picture drawn unscaled over the whole of an unclipped surface
+// is handed to the surface, to keep back or to mix with the one it keeps.
+// False when the surface leaves it to be painted.
+bool DrawCover(Surface& surface, const QRect& clip, const DrawSource& s, const QRect& dest) {
+  const QRect whole(QPoint(), surface.Size());
+  if (dest != whole || clip != whole || s.image->hasAlphaChannel()) return false;
+  if (s.opacity >= 1) return surface.HoldCover(*s.image, s.rect);
+  return surface.FadeOverCover(*s.image, s.rect, s.opacity);
 }
 
 // One line of text shaped once: the header draws the same few texts at
@@ -228,7 +239,9 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
       continue;
     }
     const ShapedLine& line = Shaped(impl->font, lines[i]);
-    for (const QGlyphRun& run : line.runs) p->drawGlyphRun(baseline - QPointF(0, line.ascent), run);
+    const QPointF origin = baseline - QPointF(0, line.ascent);
+    if (RememberedText::Draw(*p, FontTextKey(impl->font, lines[i]), line.runs, origin)) continue;
+    for (const QGlyphRun& run : line.runs) p->drawGlyphRun(origin, run);
   }
 }
 
@@ -273,10 +286,12 @@ void Graphics::DrawPictures(const Picture& picture, const Place* places, size_t 
   const QSize target(qRound(width * ratio), qRound(height * ratio));
   const DrawSource s = data.Source(source, target, ratio);
   if (s.opacity <= 0 || !s.image || s.image->isNull()) return;
+  const bool unscaled = s.rect.size() == target && s.image->devicePixelRatio() == ratio;
+  if (unscaled && count == 1 && DrawCover(*impl->surface, impl->clip, s, dest(0))) return;
   Painting p(*impl->surface, impl->clip);
   if (!p) return;
   p->setOpacity(s.opacity);
-  if (s.rect.size() == target && s.image->devicePixelRatio() == ratio) {
+  if (unscaled) {
     for (size_t i = first; i < count; ++i) p->drawImage(QPointF(dest(i).topLeft()), *s.image, QRectF(s.rect));
   } else {
     p->setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,10 +1,45 @@
 #include "platform/PainterSurface.h"
 
 #include <QPaintDevice>
+#include <QRegion>
+#include <cstdint>
+#include <memory>
+
+#include "platform/FadeBlend.h"
+#include "platform/Graphics.h"
+#include "platform/PainterPixels.h"
 
 namespace platform {
+namespace {
+
+bool IsDirectFormat(const QImage& image) {
+  return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Where the logical rectangle lands in device pixels, when it lands on
+// whole pixels.
+bool DeviceArea(const QTransform& m, const QSize& size, QRect& area) {
+  const QRectF mapped = m.mapRect(QRectF(QPointF(), QSizeF(size)));
+  area = mapped.toRect();
+  return QRectF(area) == mapped;
+}
+
+const uint32_t* Row(const QImage& image, const QRect& rect, int y) {
+  return reinterpret_cast<const uint32_t*>(image.constScanLine(rect.top() + y)) + rect.left();
+}
+
+}  // namespace
 
 PainterSurface::PainterSurface(QPainter& p, QSize s) : painter(p), size(s) {}
+
+PainterSurface::~PainterSurface() { Settle(); }
+
+void PainterSurface::Paint(QPainter& painter, QSize size, const std::function<void(Graphics&)>& draw) {
+  const auto surface = std::make_shared<PainterSurface>(painter, size);
+  Graphics g(surface);
+  draw(g);
+  surface->Settle();
+}
 
 QSize PainterSurface::Size() const { return size; }
 
@@ -14,10 +49,46 @@ double PainterSurface::DevicePixelRatio() const {
 
 QPainter* PainterSurface::Begin() {
   if (!painter.isActive()) return nullptr;
+  Settle();
   painter.save();
   return &painter;
 }
 
 void PainterSurface::End() { painter.restore(); }
+
+bool PainterSurface::HoldCover(const QImage& image, const QRect& source) {
+  if (!painter.isActive() || image.hasAlphaChannel()) return false;
+  // A cover held already would be hidden entirely by this one.
+  cover = image;
+  coverSource = source;
+  return true;
+}
+
+bool PainterSurface::FadeOverCover(const QImage& image, const QRect& source, double opacity) {
+  if (cover.isNull() || image.hasAlphaChannel() || source.size() != coverSource.size()) return false;
+  if (!IsDirectFormat(image) || !IsDirectFormat(cover)) return false;
+  QRect area;
+  QImage* pixels = DirectPixels(area);
+  if (!pixels || area.size() != source.size()) return false;
+  const int alpha = FadeAlpha(opacity);
+  for (int y = 0; y < area.height(); ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(pixels->scanLine(area.top() + y)) + area.left();
+    FadeRow(out, Row(cover, coverSource, y), Row(image, source, y), area.width(), alpha);
+  }
+  cover = QImage();
+  return true;
+}
+
+void PainterSurface::Settle() {
+  if (cover.isNull()) return;
+  if (painter.isActive()) painter.drawImage(QPointF(), cover, QRectF(coverSource));
+  cover = QImage();
+}
+
+QImage* PainterSurface::DirectPixels(QRect& area) const {
+  const PainterPixels pixels(painter);
+  if (!pixels.Image() || !DeviceArea(pixels.Transform(), size, area)) return nullptr;
+  return pixels.Open(area) == QRegion(area) ? pixels.Image() : nullptr;
+}
 
 }  // namespace platform

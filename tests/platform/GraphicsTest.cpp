@@ -249,6 +249,69 @@ TEST(GraphicsTest, TextLooksAsTheToolkitDrawsIt) {
   }
 }
 
+// Text above 64 device pixels, drawn again in the same place, is
+// remembered with the pixels it was drawn over and those it left. Each
+// drawing must still be the toolkit's own over whatever lies beneath: the
+// same pixels again (copied back), other pixels (drawn anew), and cut by
+// a clipped part.
+TEST(GraphicsTest, LargeTextLooksAsTheToolkitDrawsItOverAnyPixels) {
+  struct Case {
+    const char* text;
+    double size;
+    double x, y;
+    double ratio;
+    QRect clip;  // the part drawn in; the whole picture when empty
+  };
+  const Case cases[] = {
+      {" \u2784 Level 12 \u2784 ", 104, 7, 99.5, 1, {}},
+      {" New ", 90, 3.3, 80.7, 1, {}},
+      {" \u2781 Level 3 \u2781 ", 70, 20, 70, 1, {40, 10, 200, 45}},
+      {" \u2780 Level 1 \u2780 ", 45, 4.5, 50.5, 2, {}},
+  };
+  constexpr int W = 800;
+  constexpr int H = 130;
+  // Black, then a pattern, each three times (drawn, remembered, copied
+  // back), then black again.
+  const bool patterned[] = {false, false, false, true, true, true, false};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    platform::Font font;
+    font.name = "Arial Rounded MT Bold";
+    font.size = c.size;
+    const QRect part = c.clip.isEmpty() ? QRect(0, 0, W, H) : c.clip;
+    for (size_t pass = 0; pass < std::size(patterned); ++pass) {
+      auto picture = Picture::Create(W, H, c.ratio);
+      QImage expected(picture->PixelWidth(), picture->PixelHeight(), QImage::Format_RGB32);
+      for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+          const uint32_t rgb = patterned[pass] ? ((x * 7) ^ (y * 13)) * 0x010203u & 0xFFFFFFu : 0;
+          expected.setPixel(x, y, 0xFF000000u | rgb);
+          picture->SetPixel(x, y, rgb);
+        }
+      }
+      expected.setDevicePixelRatio(c.ratio);
+      {
+        QPainter p(&expected);
+        p.setClipRect(part);
+        p.setFont(platform::ChooseFont(font));
+        p.setPen(QColor::fromRgb(0xBFBFBF));
+        p.drawText(QPointF(part.topLeft()) + QPointF(c.x, c.y), QString::fromUtf8(c.text));
+      }
+      platform::Graphics g = picture->Graphics().Clip(part.x(), part.y(), part.width(), part.height());
+      g.SetTextMetrics(nullptr);
+      g.SetTextFont(font.name);
+      g.SetTextSize(c.size);
+      g.SetForeColor(0xBFBFBF);
+      g.DrawString(c.text, c.x, c.y);
+      int differing = 0;
+      for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+          differing += picture->Pixel(x, y) != (expected.pixel(x, y) & 0xFFFFFFu);
+      EXPECT_EQ(differing, 0) << "pass " << pass;
+    }
+  }
+}
+
 TEST(GraphicsTest, FixedMetricsMeasureBySizeAndCharacters) {
   auto pic = Picture::Create(10, 10);
   Graphics& g = pic->Graphics();
