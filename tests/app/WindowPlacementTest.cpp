@@ -5,29 +5,9 @@
 #include "app/WindowManager.h"
 #include "platform/Screens.h"
 #include "platform/Window.h"
+#include "support/FakeWindow.h"
 
 namespace {
-
-class FakeWindow : public platform::Window {
- public:
-  FakeWindow(int32_t l, int32_t t, int32_t w, int32_t h) : left(l), top(t), width(w), height(h) {}
-  int32_t Left() const override { return left; }
-  int32_t Top() const override { return top; }
-  int32_t Width() const override { return width; }
-  int32_t Height() const override { return height; }
-  void SetLeft(int32_t v) override { left = v; }
-  void SetTop(int32_t v) override { top = v; }
-  void SetWidth(int32_t v) override { width = v; }
-  void SetHeight(int32_t v) override { height = v; }
-  int32_t MinWidth() const override { return 200; }
-  int32_t MinHeight() const override { return 300; }
-  int32_t MaxWidth() const override { return 32000; }
-  int32_t MaxHeight() const override { return 32000; }
-  void Close() override {}
-  platform::Rect Bounds() const { return {left, top, width, height}; }
-
-  int32_t left, top, width, height;
-};
 
 class WindowPlacementTest : public testing::Test {
  protected:

@@ -39,6 +39,14 @@ std::unique_ptr<Picture> Quadrants() {
   return pic;
 }
 
+// Pixels of the picture whose colour is not the expected image's.
+int DifferingPixels(const Picture& picture, const QImage& expected) {
+  int differing = 0;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x) differing += picture.Pixel(x, y) != (expected.pixel(x, y) & 0xFFFFFFu);
+  return differing;
+}
+
 }  // namespace
 
 TEST(GraphicsTest, FillAndLinesCoverExactlyTheirPixels) {
@@ -240,11 +248,7 @@ TEST(GraphicsTest, TextLooksAsTheToolkitDrawsIt) {
       g.SetTextSize(c.size);
       g.SetForeColor(0xFFFFFF);
       g.DrawString(c.text, c.x, c.y);
-      int differing = 0;
-      for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-          differing += picture->Pixel(x, y) != (expected.pixel(x, y) & 0xFFFFFFu);
-      EXPECT_EQ(differing, 0) << "pass " << pass;
+      EXPECT_EQ(DifferingPixels(*picture, expected), 0) << "pass " << pass;
     }
   }
 }
@@ -303,11 +307,7 @@ TEST(GraphicsTest, LargeTextLooksAsTheToolkitDrawsItOverAnyPixels) {
       g.SetTextSize(c.size);
       g.SetForeColor(0xBFBFBF);
       g.DrawString(c.text, c.x, c.y);
-      int differing = 0;
-      for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-          differing += picture->Pixel(x, y) != (expected.pixel(x, y) & 0xFFFFFFu);
-      EXPECT_EQ(differing, 0) << "pass " << pass;
+      EXPECT_EQ(DifferingPixels(*picture, expected), 0) << "pass " << pass;
     }
   }
 }

@@ -8,35 +8,19 @@
 #include "platform/Application.h"
 #include "platform/QuitSequence.h"
 #include "platform/Window.h"
+#include "support/FakeWindow.h"
 
 namespace {
 
-// A window that notes its close, and whether a quit was running then.
-class NotingWindow : public platform::Window {
- public:
-  NotingWindow(std::string windowName, std::vector<std::string>& notes) : name(std::move(windowName)), log(notes) {}
-  int32_t Left() const override { return 0; }
-  int32_t Top() const override { return 0; }
-  int32_t Width() const override { return 0; }
-  int32_t Height() const override { return 0; }
-  void SetLeft(int32_t) override {}
-  void SetTop(int32_t) override {}
-  void SetWidth(int32_t) override {}
-  void SetHeight(int32_t) override {}
-  int32_t MinWidth() const override { return 0; }
-  int32_t MinHeight() const override { return 0; }
-  int32_t MaxWidth() const override { return 0; }
-  int32_t MaxHeight() const override { return 0; }
-  void Close() override {
-    log.push_back("close " + name + (platform::Application::Quitting() ? ", quitting" : ""));
-    // A window's close may ask for a quit itself, as the normal game
-    // window's close box does.
-    platform::Application::RequestQuit(1);
+// A window that notes its close, and whether a quit was running then. Its
+// close asks for a quit itself, as the normal game window's close box does.
+struct NotingWindow : FakeWindow {
+  NotingWindow(const std::string& name, std::vector<std::string>& notes) {
+    onClose = [name, &notes] {
+      notes.push_back("close " + name + (platform::Application::Quitting() ? ", quitting" : ""));
+      platform::Application::RequestQuit(1);
+    };
   }
-
- private:
-  std::string name;
-  std::vector<std::string>& log;
 };
 
 class QuitSequenceTest : public testing::Test {

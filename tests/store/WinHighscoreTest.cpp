@@ -6,6 +6,7 @@
 #include "platform/MenuBar.h"
 #include "store/HighscoreManager.h"
 #include "store/WinHighscore.h"
+#include "support/FakeWindow.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
 
@@ -110,35 +111,10 @@ TEST_F(WinHighscoreTest, ProposalFromTheUsersCard) {
   }
 }
 
-namespace {
-
-// A game window that only tells whether it shows the menu bar.
-class MenuBarWindow : public platform::Window {
- public:
-  explicit MenuBarWindow(bool shown) : shown(shown) {}
-  int32_t Left() const override { return 0; }
-  int32_t Top() const override { return 0; }
-  int32_t Width() const override { return 600; }
-  int32_t Height() const override { return 400; }
-  void SetLeft(int32_t) override {}
-  void SetTop(int32_t) override {}
-  void SetWidth(int32_t) override {}
-  void SetHeight(int32_t) override {}
-  int32_t MinWidth() const override { return 64; }
-  int32_t MinHeight() const override { return 64; }
-  int32_t MaxWidth() const override { return 32000; }
-  int32_t MaxHeight() const override { return 32000; }
-  void Close() override {}
-  bool MenuBarVisible() const override { return shown; }
-
-  bool shown;
-};
-
-}  // namespace
-
 TEST_F(WinHighscoreTest, MenuBarShownAsTheGameWindowShowsIt) {
   platform::MenuBar::SetApplicationMenuBar([](QWidget* window) { return new QMenuBar(window); });
-  MenuBarWindow normal(true), fullscreen(false);
+  FakeWindow normal, fullscreen;
+  fullscreen.menuBarVisible = false;
   struct Case {
     platform::Window* gameWindow;
     bool menuBar;
