@@ -15,6 +15,9 @@ class PainterPixels {
  public:
   explicit PainterPixels(const QPainter& painter);
 
+  // Whether an image's pixels are the 32-bit kind read and written here.
+  static bool Direct(const QImage& image);
+
   QImage* Image() const { return image; }
   const QTransform& Transform() const { return transform; }
   // The part of a rectangle of the image that the painter's clips leave

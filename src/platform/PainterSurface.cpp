@@ -12,10 +12,6 @@
 namespace platform {
 namespace {
 
-bool IsDirectFormat(const QImage& image) {
-  return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
-}
-
 // Where the logical rectangle lands in device pixels, when it lands on
 // whole pixels.
 bool DeviceArea(const QTransform& m, const QSize& size, QRect& area) {
@@ -66,7 +62,7 @@ bool PainterSurface::HoldCover(const QImage& image, const QRect& source) {
 
 bool PainterSurface::FadeOverCover(const QImage& image, const QRect& source, double opacity) {
   if (cover.isNull() || image.hasAlphaChannel() || source.size() != coverSource.size()) return false;
-  if (!IsDirectFormat(image) || !IsDirectFormat(cover)) return false;
+  if (!PainterPixels::Direct(image) || !PainterPixels::Direct(cover)) return false;
   QRect area;
   QImage* pixels = DirectPixels(area);
   if (!pixels || area.size() != source.size()) return false;
