@@ -33,6 +33,13 @@ void appendEntry(const std::string& piece) {
   iHeight.push_back(field(fields, 4));
 }
 
+// Stored edges are brought within this distance of the origin before any
+// arithmetic: a damaged file may hold any 32-bit number, and no screen
+// reaches that far (it is Qt's largest widget size).
+constexpr int32_t LargestCoordinate = 16'777'215;
+
+int32_t coordinate(int32_t stored) { return std::clamp(stored, -LargestCoordinate, LargestCoordinate); }
+
 // Room for the title bar above a window's content area.
 constexpr int32_t TitleBarHeight = 22;
 
@@ -74,8 +81,8 @@ void StoreBounds(const platform::Window* window, const std::string& key) {
 void GetBounds(platform::Window* window, const std::string& key) {
   if (!window) return;
   const int i = findEntry(keyOf(key));
-  const int32_t left = i < 0 ? window->Left() : iLeft[i];
-  const int32_t top = i < 0 ? window->Top() : iTop[i];
+  const int32_t left = i < 0 ? window->Left() : coordinate(iLeft[i]);
+  const int32_t top = i < 0 ? window->Top() : coordinate(iTop[i]);
   int32_t width = i < 0 ? window->Width() : iWidth[i];
   int32_t height = i < 0 ? window->Height() : iHeight[i];
   width = std::min(std::max(width, window->MinWidth()), window->MaxWidth());

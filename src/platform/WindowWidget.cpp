@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/Application.h"
 
@@ -14,13 +15,22 @@ WindowWidget::WindowWidget(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 WindowWidget::~WindowWidget() { Closed(this); }
 
-void WindowWidget::SetLeft(int32_t value) { setGeometry(value, Top(), Width(), Height()); }
+namespace {
 
-void WindowWidget::SetTop(int32_t value) { setGeometry(Left(), value, Width(), Height()); }
+// Qt keeps a rectangle as its corners, so an edge far out plus a size would
+// overflow; no window reaches past Qt's largest widget size either way.
+int32_t position(int32_t value) { return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+int32_t extent(int32_t value) { return std::clamp(value, 0, QWIDGETSIZE_MAX); }
 
-void WindowWidget::SetWidth(int32_t value) { setGeometry(Left(), Top(), value, Height()); }
+}  // namespace
 
-void WindowWidget::SetHeight(int32_t value) { setGeometry(Left(), Top(), Width(), value); }
+void WindowWidget::SetLeft(int32_t value) { setGeometry(position(value), Top(), Width(), Height()); }
+
+void WindowWidget::SetTop(int32_t value) { setGeometry(Left(), position(value), Width(), Height()); }
+
+void WindowWidget::SetWidth(int32_t value) { setGeometry(Left(), Top(), extent(value), Height()); }
+
+void WindowWidget::SetHeight(int32_t value) { setGeometry(Left(), Top(), Width(), extent(value)); }
 
 void WindowWidget::WatchMouseMoves(QWidget* control) {
   control->setMouseTracking(true);

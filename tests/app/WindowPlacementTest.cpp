@@ -5,6 +5,7 @@
 #include "app/WindowManager.h"
 #include "platform/Screens.h"
 #include "platform/Window.h"
+#include "platform/WindowWidget.h"
 #include "support/FakeWindow.h"
 
 namespace {
@@ -87,6 +88,26 @@ TEST_F(WindowPlacementTest, StoredBoundsComeBackWithinLimitsAndOnScreen) {
   FakeWindow unknown(10, 10, 600, 400);
   WindowManager::GetBounds(&unknown, "other");
   EXPECT_EQ(unknown.Bounds(), (platform::Rect{10, 46, 600, 400})) << "no entry: own bounds, kept on screen";
+}
+
+// A damaged file may hold any 32-bit edge; a real window (whose toolkit
+// keeps corners, not sizes) must come back on screen without overflowing.
+TEST_F(WindowPlacementTest, StoredEdgesFarOutComeBackOnScreen) {
+  const char* stored[] = {"main 2147483547 100 600 400", "main 100 2147483547 600 400",
+                          "main -2147483648 -2147483648 600 400", "main 2147483647 2147483647 2147483647 2147483647"};
+  for (const char* text : stored) {
+    ClearTables();
+    WindowManager::WindowBoundsFromString(text);
+    platform::WindowWidget window;
+    window.setMinimumSize(200, 300);
+    window.setMaximumSize(32000, 32000);
+    WindowManager::GetBounds(&window, "main");
+    const platform::Rect area = Laptop().Available;
+    EXPECT_GE(window.Left(), area.Left) << text;
+    EXPECT_GE(window.Top(), area.Top) << text;
+    EXPECT_LE(window.Left() + window.Width(), area.Left + area.Width) << text;
+    EXPECT_LE(window.Top() + window.Height(), area.Top + area.Height) << text;
+  }
 }
 
 TEST_F(WindowPlacementTest, KeysWithSpacesAndUnderscoresNameOneEntry) {
