@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 #include <map>
 
 #include "platform/MenuBar.h"
@@ -72,6 +73,8 @@ void Dialog::AddTextField(const std::string& name, int left, int top, int width,
   auto* field = new QLineEdit(impl->content);
   field->setGeometry(left, top, width, height);
   field->setPlaceholderText(QString::fromStdString(cue));
+  // A typed or pasted text is kept whole, however long.
+  field->setMaxLength(std::numeric_limits<int>::max());
   impl->controls[name] = field;
 }
 

@@ -85,6 +85,16 @@ TEST_F(WinHighscoreTest, AnEmptyNameIsAccepted) {
   EXPECT_EQ(HighscoreManager::ScoreName, std::vector<std::string>{""});
 }
 
+TEST_F(WinHighscoreTest, ANameOfAnyLengthIsKeptWhole) {
+  platform::Dialog& dialog = LoseAt(4);
+  const std::string name = std::string(40000, 'a') + "z";
+  dialog.SetText("textName", name);
+  dialog.Press("btnAdd");
+  ASSERT_EQ(HighscoreManager::ScoreName.size(), 1u);
+  EXPECT_EQ(HighscoreManager::ScoreName[0].size(), name.size());
+  EXPECT_EQ(HighscoreManager::ScoreName[0], name);
+}
+
 TEST_F(WinHighscoreTest, ProposalFromTheUsersCard) {
   struct Case {
     std::optional<platform::Card> card;
