@@ -1,6 +1,7 @@
 // A game given any state text: it ends up playable, and a state it accepted
 // reads back the same from its own state text.
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(game.BoardSize >= 2 && game.BoardSize <= 1000);
   FUZZ_CHECK(game.AllowedShapes.size() >= 2);
   FUZZ_CHECK(game.Shape.size() == static_cast<size_t>(game.BoardSize) * static_cast<size_t>(game.BoardSize));
+  FUZZ_CHECK(std::all_of(game.Shape.begin(), game.Shape.end(), [&](int32_t code) {
+    return std::find(game.AllowedShapes.begin(), game.AllowedShapes.end(), code) != game.AllowedShapes.end();
+  }));
+  FUZZ_CHECK(game.CountDown >= 0 && game.CountDown <= 5);
 
   const auto shape = game.Shape;
   const auto allowed = game.AllowedShapes;

@@ -77,21 +77,28 @@ std::vector<int32_t> splitCodes(const std::string& text) {
 
 bool isShapeCode(int32_t code) { return code >= ShapeCode::Square && code <= ShapeCode::Octagon; }
 
-// Whether a read state can be played: a board of at least 2 x 2 whose cells
-// all hold shapes, at least two shapes in play, and no shape both in play
-// and still to come, or twice in either.
+// Whether a read state holds a level that can be played: a board of at least
+// 2 x 2, at least two shapes in play, and no shape both in play and still to
+// come, or twice in either. The board's cells and the countdown are not
+// asked for: the fresh board dealt after a restore replaces both.
 bool isPlayable(const SavedState& state) {
   if (state.boardSize < 2 || state.boardSize > MaxSavedBoardSize) return false;
   if (state.score < 0 || state.score > MaxSavedScore) return false;
-  if (state.countDown < 0 || state.countDown > GameInstance::CountDownSeconds) return false;
   if (state.allowedShapes.size() < 2) return false;
-  if (static_cast<int64_t>(state.shape.size()) != cellCount(state.boardSize)) return false;
-  if (!std::all_of(state.shape.begin(), state.shape.end(), isShapeCode)) return false;
   std::vector<int32_t> shapes = state.allowedShapes;
   shapes.insert(shapes.end(), state.disabledShapes.begin(), state.disabledShapes.end());
   if (!std::all_of(shapes.begin(), shapes.end(), isShapeCode)) return false;
   std::sort(shapes.begin(), shapes.end());
   return std::adjacent_find(shapes.begin(), shapes.end()) == shapes.end();
+}
+
+// Whether the stored board fits the stored level: one shape in play for
+// every cell.
+bool boardFits(const SavedState& state) {
+  if (static_cast<int64_t>(state.shape.size()) != cellCount(state.boardSize)) return false;
+  return std::all_of(state.shape.begin(), state.shape.end(), [&](int32_t code) {
+    return std::find(state.allowedShapes.begin(), state.allowedShapes.end(), code) != state.allowedShapes.end();
+  });
 }
 
 SavedState readState(const std::string& text) {
@@ -120,10 +127,15 @@ void GameInstance::SetState(const std::string& text) {
   if (!isPlayable(state)) return Constructor();
   BoardSize = state.boardSize;
   Score = state.score;
+  const bool fits = boardFits(state);
   Shape = std::move(state.shape);
   AllowedShapes = std::move(state.allowedShapes);
   DisabledShapes = std::move(state.disabledShapes);
-  CountDown = state.countDown;
+  // A board or countdown that does not fit the level is replaced now, as
+  // the next board would replace it, so the game is whole until then.
+  if (!fits) DealBoard();
+  const bool countdownFits = state.countDown >= 0 && state.countDown <= CountDownSeconds;
+  CountDown = countdownFits ? state.countDown : CountDownSeconds;
 }
 
 std::string GameInstance::GetState() const {

@@ -184,13 +184,8 @@ TEST_F(GameStateTest, StatesThatCannotBePlayedGiveAFreshGame) {
       {"a negative code", stateWith({{"DisabledShapes", "-1 4"}})},
       {"a shape twice in play", stateWith({{"AllowedShapes", "2 2 5"}})},
       {"a shape in play and to come", stateWith({{"DisabledShapes", "3 5"}})},
-      {"a board code outside 1 to 5", stateWith({{"Shape", "5 2 1 1 2 5 5 1 2 2 1 5 1 2 5 9"}})},
-      {"a board of the wrong size", stateWith({{"Shape", "5 2 1"}})},
-      {"a board with a double space", stateWith({{"Shape", "5 2 1 1 2 5 5 1 2 2 1 5 1 2  1"}})},
       {"a negative score", stateWith({{"Score", "-1"}})},
       {"a score beyond reach", stateWith({{"Score", "1000001"}})},
-      {"a countdown above 5", stateWith({{"CountDown", "6"}})},
-      {"a negative countdown", stateWith({{"CountDown", "-2147483648"}})},
       {"no items", Bytes({0x01})},
       {"missing shapes", stateWith({{"AllowedShapes", "-"}})},
       {"not a state at all", "garbage"},
@@ -203,6 +198,39 @@ TEST_F(GameStateTest, StatesThatCannotBePlayedGiveAFreshGame) {
     game.SkipLevels(15);
     game.SetState(state);
     expectFreshGame(game);
+  }
+}
+
+// The board and the countdown are replaced by the board dealt after a
+// restore, so damage to them alone costs the player nothing: the level
+// comes back, with a whole board of its size and shapes.
+TEST_F(GameStateTest, ABoardOrCountdownThatDoesNotFitKeepsTheLevel) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"a board one cell short", stateWith({{"Shape", "5 2 1 1 2 5 5 1 2 2 1 5 1 2 5"}})},
+      {"a board one cell long", stateWith({{"Shape", "5 2 1 1 2 5 5 1 2 2 1 5 1 2 5 1 1"}})},
+      {"no board", stateWith({{"Shape", "-"}})},
+      {"a board code outside 1 to 5", stateWith({{"Shape", "5 2 1 1 2 5 5 1 2 2 1 5 1 2 5 9"}})},
+      {"a board code not in play", stateWith({{"Shape", "5 2 1 1 2 5 5 1 2 2 1 5 1 2 5 3"}})},
+      {"a board with a double space", stateWith({{"Shape", "5 2 1 1 2 5 5 1 2 2 1 5 1 2  1"}})},
+      {"a countdown of 9", stateWith({{"CountDown", "9"}})},
+      {"a negative countdown", stateWith({{"CountDown", "-2147483648"}})},
+      {"no countdown", stateWith({{"CountDown", "-"}})},
+  };
+  for (const auto& [what, state] : cases) {
+    SCOPED_TRACE(what);
+    GameInstance game;
+    game.SetState(state);
+    EXPECT_EQ(game.Score, 12);
+    EXPECT_EQ(game.BoardSize, 4);
+    EXPECT_EQ(game.AllowedShapes, (Shapes{2, 1, 5}));
+    EXPECT_EQ(game.DisabledShapes, (Shapes{3, 4}));
+    ASSERT_EQ(game.Shape.size(), 16u);
+    for (const int32_t code : game.Shape) EXPECT_TRUE(code == 1 || code == 2 || code == 5) << code;
+    EXPECT_GE(game.CountDown, 0);
+    EXPECT_LE(game.CountDown, 5);
+    game.NewBoard(false, true, false);
+    EXPECT_EQ(game.Score, 12);
+    EXPECT_EQ(game.CountDown, 5);
   }
 }
 
