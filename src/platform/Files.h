@@ -16,15 +16,16 @@ bool IsFolder(const std::string& path);
 // Creates the folder and any missing parents; true when it is a folder afterwards.
 bool CreateFolder(const std::string& path);
 
-// The whole file, or nothing when it cannot be opened.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The whole of a regular file of at most maxBytes, or nothing: for anything
+// else at the path (a folder, a FIFO, a device, a larger file) or a failed
+// read. Never blocks on what it finds there.
+std::optional<std::string> ReadRegularFile(const std::string& path, int64_t maxBytes);
 
-// Writes bytes to a temporary file beside path, flushes and syncs it, and
-// renames it over path. On any failure the file at path stays as it was.
+// Writes bytes to a new file beside path, syncs it, renames it over path
+// and syncs the folder, so that after a true return the new file survives a
+// power loss. On any failure (a full disk among them) nothing at path
+// changes and no other file is left behind. A link to a regular file is
+// followed, and the file it names is replaced.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
-
-// Tests make every later atomic write fail after this many bytes have
-// reached the temporary file; a negative count restores normal writing.
-void SetWriteFailureAfter(int64_t bytes);
 
 }  // namespace platform

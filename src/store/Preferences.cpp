@@ -21,10 +21,14 @@ std::optional<std::string> childFolder(const std::string& folder, const std::str
   return path;
 }
 
+// Far above any real preferences file (a table of twenty names of 40,000
+// characters each takes under 1 MB); a larger file counts as damaged.
+constexpr int64_t LargestFile = 64 << 20;
+
 std::string readFile() {
   const std::optional<std::string> file = GetPrefFile(false);
   if (!file || !platform::ItemExists(*file)) return {};
-  return platform::ReadWholeFile(*file).value_or(std::string());
+  return platform::ReadRegularFile(*file, LargestFile).value_or(std::string());
 }
 
 int32_t oneMore(int32_t count) {

@@ -95,7 +95,7 @@ std::string OpenWindows() {
 // its saved game.
 std::string FileState() {
   const auto path = Preferences::GetPrefFile(false);
-  const auto bytes = path ? platform::ReadWholeFile(*path) : std::nullopt;
+  const auto bytes = path ? platform::ReadRegularFile(*path, 1 << 20) : std::nullopt;
   if (!bytes) return "no file";
   KeyList prefs;
   prefs.BinaryFormat = true;

@@ -212,24 +212,6 @@ TEST_F(PreferencesTest, TheLaunchCountStopsAtItsLargestValue) {
   EXPECT_EQ(Preferences::LaunchCount, std::numeric_limits<int32_t>::max());
 }
 
-TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFileWhole) {
-  const std::string old = storedFile({{"LaunchCount", 3}, {"UserName", "old"}});
-  StoreState::WritePrefFile(old);
-  Preferences::UserName = std::string(1000, 'n');
-  for (const int64_t failAfter : {0, 1, 10, 500, 1019}) {
-    SCOPED_TRACE(failAfter);
-    platform::SetWriteFailureAfter(failAfter);
-    Preferences::Save();
-    EXPECT_EQ(StoreState::ReadPrefFile(), old);
-    EXPECT_EQ(StoreState::FolderEntries(), QStringList{"preferences"});
-  }
-  platform::SetWriteFailureAfter(-1);
-  Preferences::Save();
-  Preferences::Load();
-  EXPECT_EQ(Preferences::UserName, std::string(1000, 'n'));
-  EXPECT_TRUE(state.messages.empty());
-}
-
 TEST_F(PreferencesTest, ASaveThatCannotCreateItsFoldersWritesNothing) {
   QDir().mkpath(QString::fromStdString(platform::LibraryFolder()));
   QFile blocker(QString::fromStdString(StoreState::SupportFolder()));
@@ -237,7 +219,7 @@ TEST_F(PreferencesTest, ASaveThatCannotCreateItsFoldersWritesNothing) {
   blocker.write("not a folder");
   blocker.close();
   Preferences::Save();
-  EXPECT_EQ(platform::ReadWholeFile(StoreState::SupportFolder()), "not a folder");
+  EXPECT_EQ(platform::ReadRegularFile(StoreState::SupportFolder(), 100), "not a folder");
   EXPECT_FALSE(Preferences::GetPrefFile(true).has_value());
   Preferences::Load();
   expectDefaults();

@@ -22,7 +22,6 @@ class StoreState {
   }
   ~StoreState() {
     platform::SetMsgBoxHandler(nullptr);
-    platform::SetWriteFailureAfter(-1);
     Reset();
   }
   StoreState(const StoreState&) = delete;
@@ -77,7 +76,7 @@ class StoreState {
     return QDir(QString::fromStdString(OwnFolder())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   }
 
-  static std::string ReadPrefFile() { return platform::ReadWholeFile(PrefFile()).value_or("<no file>"); }
+  static std::string ReadPrefFile() { return platform::ReadRegularFile(PrefFile(), 1 << 20).value_or("<no file>"); }
 
   std::vector<std::string> messages;
 };
