@@ -108,6 +108,8 @@ void Event_Open() {
     GameManager::game->SetState(Preferences::GameData);
     GameManager::game->NewBoard(false, true, false);
   }
+  // A quit during a message box of the loading has ended the run already.
+  if (platform::Application::Quitting()) return;
   Present(WinGame::Instance());
   if (Preferences::Fullscreen) {
     WinGameFullscreen::Instance()->ShowOnFrontScreen();

@@ -22,7 +22,7 @@ void onSignal(int) {
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
-      quit([this] { if (OnClose) OnClose(); }, [](int status) { exit(status); }) {
+      quit([this] { if (opened && OnClose) OnClose(); }, [](int status) { exit(status); }) {
   setQuitOnLastWindowClosed(false);
   InstallLastResort();
   connect(this, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -66,6 +66,7 @@ void Application::WatchSignals() {
 int Application::Run() {
   QTimer::singleShot(0, this, [this] {
     if (OnOpen) OnOpen();
+    opened = true;
   });
   return exec();
 }

@@ -12,7 +12,9 @@ namespace platform {
 // requested, always completes (QuitSequence): every open window is offered
 // its close with the quitting flag set, then Close runs, then the loop
 // ends. The desktop session ending, SIGTERM, SIGINT and SIGHUP request a
-// quit like any other.
+// quit like any other. A quit that arrives before Open has returned (while
+// a message box of the loading waits, for one) skips Close: what Open was
+// loading is not whole yet, and Close would store it over the file.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
@@ -34,6 +36,7 @@ class Application : public QApplication {
  private:
   void WatchSignals();
 
+  bool opened = false;
   QuitSequence quit;
 };
 
