@@ -1,4 +1,4 @@
-// Drawing the game screen, one frame of each transition, and the board at
+// Drawing every screen, one frame of each transition, and the board at
 // growing sizes, with the shipped pictures. The game screen and the board
 // are drawn onto off-screen pictures, as the transitions' captures are;
 // frames onto a view's pixels through the view's own painting.
@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <deque>
 #include <functional>
+#include <string>
 
+#include "game/BlankoutTimer.h"
 #include "game/GameInstance.h"
 #include "game/GameManager.h"
 #include "platform/Canvas.h"
@@ -18,6 +20,8 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Ticks.h"
+#include "platform/Timer.h"
+#include "store/HighscoreManager.h"
 #include "view/GameScreen.h"
 
 namespace {
@@ -78,13 +82,42 @@ void Prepare(GameInstance& game, int32_t boardSize) {
   game.NewBoard(false, false, false);
 }
 
-// One full Draw of the game screen: countdown, 4 x 4 board.
-void BM_DrawGameScreen(benchmark::State& state) {
+// The screens a player meets, each set up on a game in the countdown.
+enum class Screen { Countdown, Blankout, GameOver, Paused, About, Highscore };
+
+// Twenty highscores, one of them new, with dates: every column drawn.
+void FillHighscores() {
+  HighscoreManager::ScoreName.clear();
+  HighscoreManager::ScoreLevel.clear();
+  HighscoreManager::ScoreDate.clear();
+  HighscoreManager::ScoreNew.clear();
+  for (int i = 0; i < HighscoreManager::MaxEntries; ++i) {
+    HighscoreManager::ScoreName.push_back("Player number " + std::to_string(i + 1));
+    HighscoreManager::ScoreLevel.push_back(i + 3);
+    HighscoreManager::ScoreDate.push_back(3.7e9 + i * 86400.0);
+    HighscoreManager::ScoreNew.push_back(i == 12);
+  }
+}
+
+void Show(GameInstance& game, Screen screen) {
+  switch (screen) {
+    case Screen::Countdown: break;
+    case Screen::Blankout: game.CountDown = 0; game.DoingBlankout = true; break;
+    case Screen::GameOver: game.CountDown = 0; game.DoingBlankout = game.IsGameOver = true; break;
+    case Screen::Paused: game.tmr->SetMode(platform::Timer::Off); break;
+    case Screen::About: game.ViewMode = ViewModes::About; break;
+    case Screen::Highscore: FillHighscores(); game.ViewMode = ViewModes::Highscore; break;
+  }
+}
+
+// One full Draw of a screen (4 x 4 board) onto an off-screen picture.
+void BM_DrawScreen(benchmark::State& state, Screen screen) {
   UseShippedPictures();
   const int w = static_cast<int>(state.range(0));
   const int h = static_cast<int>(state.range(1));
   GameInstance game;
   Prepare(game, 4);
+  Show(game, screen);
   auto target = platform::Picture::Create(w, h);
   GameScreen::Draw(game, target->Graphics());  // the derived pictures are made once
   for (auto _ : state) GameScreen::Draw(game, target->Graphics());
@@ -138,7 +171,12 @@ void BM_DrawBoard(benchmark::State& state) {
 
 #define VIEW_SIZES ArgNames({"w", "h"})->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})
 
-BENCHMARK(BM_DrawGameScreen)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, countdown, Screen::Countdown)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, blankout, Screen::Blankout)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, gameover, Screen::GameOver)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, paused, Screen::Paused)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, about, Screen::About)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, highscore, Screen::Highscore)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardSlideFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSlideFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);

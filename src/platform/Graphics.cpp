@@ -196,6 +196,10 @@ double Graphics::StringWidth(const std::string& text) const {
   return Metrics().Width(impl->font, text);
 }
 
+int Graphics::LargestSizeFitting(const std::string& text, double width, int low, int high) const {
+  return Metrics().LargestSizeFitting(impl->font, text, width, low, high);
+}
+
 void Graphics::FillRect(int x, int y, int width, int height) {
   if (width <= 0 || height <= 0) return;
   Fill(impl->origin.x() + x, impl->origin.y() + y, width, height);

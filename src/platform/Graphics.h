@@ -52,6 +52,9 @@ class Graphics {
   double TextHeight() const;
   double TextAscent() const;
   double StringWidth(const std::string& text) const;
+  // The largest whole text size from low to high at which the text, in the
+  // current font, is at most width wide; low - 1 when none is.
+  int LargestSizeFitting(const std::string& text, double width, int low, int high) const;
 
   void FillRect(int x, int y, int width, int height);
   // Both end points are drawn; the line is one logical pixel wide.

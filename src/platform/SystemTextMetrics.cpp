@@ -3,20 +3,24 @@
 #include <QFontMetricsF>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "platform/FontChoice.h"
+#include "platform/LruCache.h"
 
 namespace platform {
 
 // Drawing code measures the same font many times in a row, and the same
-// few texts in a few fonts at every paint; the metrics of the last font
-// asked for are kept, and the widths measured lately.
+// texts in a few fonts at every paint; the metrics of the last font asked
+// for are kept, and the widths and fitting sizes measured lately. A paint
+// of the about screen measures a few hundred texts as it wraps its lines,
+// so the widths kept are well above that.
 struct SystemTextMetrics::Cache {
-  static constexpr size_t MaxWidths = 256;
+  static constexpr size_t MaxWidths = 4096;
+  static constexpr size_t MaxFits = 1024;
   Font font;
   std::optional<QFontMetricsF> metrics;
-  std::unordered_map<std::string, double> widths;
+  LruCache<double> widths{MaxWidths};
+  LruCache<int> fits{MaxFits};
 
   const QFontMetricsF& For(const Font& wanted) {
     if (!metrics || wanted.name != font.name || wanted.size != font.size || wanted.bold != font.bold) {
@@ -28,9 +32,10 @@ struct SystemTextMetrics::Cache {
 
   double Width(const Font& wanted, const std::string& text) {
     std::string key = FontTextKey(wanted, text);
-    if (const auto found = widths.find(key); found != widths.end()) return found->second;
-    if (widths.size() >= MaxWidths) widths.clear();
-    return widths[std::move(key)] = For(wanted).horizontalAdvance(QString::fromStdString(text));
+    if (const std::optional<double> found = widths.Find(key)) return *found;
+    const double width = For(wanted).horizontalAdvance(QString::fromStdString(text));
+    widths.Put(std::move(key), width);
+    return width;
   }
 };
 
@@ -44,6 +49,19 @@ double SystemTextMetrics::Ascent(const Font& font) const { return cache->For(fon
 
 double SystemTextMetrics::Width(const Font& font, const std::string& text) const {
   return cache->Width(font, text);
+}
+
+// Kept per width: a paused window shows the same board width paint after paint.
+int SystemTextMetrics::LargestSizeFitting(const Font& font, const std::string& text, double width, int low,
+                                          int high) const {
+  Font face = font;
+  face.size = 0;
+  std::string key = FontTextKey(face, text) + '\0' + std::to_string(width) + ' ' + std::to_string(low) + ' ' +
+                    std::to_string(high);
+  if (const std::optional<int> found = cache->fits.Find(key)) return *found;
+  const int size = TextMetrics::LargestSizeFitting(font, text, width, low, high);
+  cache->fits.Put(std::move(key), size);
+  return size;
 }
 
 }  // namespace platform

@@ -15,6 +15,8 @@ class SystemTextMetrics : public TextMetrics {
   double Height(const Font& font) const override;
   double Ascent(const Font& font) const override;
   double Width(const Font& font, const std::string& text) const override;
+  int LargestSizeFitting(const Font& font, const std::string& text, double width, int low,
+                         int high) const override;
 
  private:
   struct Cache;

@@ -22,6 +22,14 @@ class TextMetrics {
   virtual double Height(const Font& font) const = 0;
   virtual double Ascent(const Font& font) const = 0;
   virtual double Width(const Font& font, const std::string& text) const = 0;
+
+  // The largest whole size from low to high at which the text, in the
+  // font's face, is at most width wide; low - 1 when it is wider even at
+  // low. Widths grow with the size, so this is the size before the first
+  // one that is too wide, as trying low, low + 1, ... would find it, but
+  // found with a handful of measurements.
+  virtual int LargestSizeFitting(const Font& font, const std::string& text, double width, int low,
+                                 int high) const;
 };
 
 }  // namespace platform

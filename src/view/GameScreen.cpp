@@ -61,22 +61,16 @@ void EnsurePausedGloss(GameInstance& game, int height) {
 void DrawPauseScreen(GameInstance& game, platform::Graphics& g, int side) {
   const int W = g.Width();
   const int H = g.Height();
-  g.SetTextFont(FontName);
-  double size = 11;
-  do {
-    size += 1;
-    g.SetTextSize(size);
-  } while (g.StringWidth("PAUSED") <= side && size < 4096);
-  size = std::max(11.0, size - 1);
+  const double size = PausedWordSize(g, side);
   g.SetTextSize(size);
 
-  const double width = g.StringWidth("PAUSED");
+  const double width = g.StringWidth(PausedWord);
   const double textHeight = g.TextHeight();
   const double ascent = g.TextAscent();
   const int x = trunc(W / 2.0 - width / 2);
   const int y = trunc(H / 2.0 - textHeight / 2 + ascent);
   g.SetForeColor(0xFFFFFF);
-  g.DrawString("PAUSED", x, y);
+  g.DrawString(PausedWord, x, y);
 
   EnsurePausedGloss(game, trunc(textHeight));
   if (game.pPausedGloss)
@@ -90,6 +84,11 @@ void DrawPauseScreen(GameInstance& game, platform::Graphics& g, int side) {
 }
 
 }  // namespace
+
+double PausedWordSize(platform::Graphics& g, int side) {
+  g.SetTextFont(FontName);
+  return std::max(11, g.LargestSizeFitting(PausedWord, side, 12, MaxPausedWordSize));
+}
 
 void Draw(GameInstance& game, platform::Graphics& g) {
   const int W = g.Width();

@@ -13,9 +13,16 @@ class Graphics;
 namespace GameScreen {
 
 inline constexpr const char* FontName = "Arial Rounded MT Bold";
+inline constexpr const char* PausedWord = "PAUSED";
+// The pause screen's word is never set larger than this.
+inline constexpr int MaxPausedWordSize = 4095;
 
 // The whole view: the game screen, the about screen or the highscore screen.
 void Draw(GameInstance& game, platform::Graphics& g);
+// The size of the pause screen's word over a board side pixels wide, in
+// the game's font (which it sets on g): the largest size from 12 up at
+// which the word is at most side wide, and 11 when even 12 is wider.
+double PausedWordSize(platform::Graphics& g, int side);
 // g is the board square, with its origin at the board's top-left corner.
 void DrawBoard(const GameInstance& game, platform::Graphics& g);
 // One piece picture: on the board its top square, in the selector the
