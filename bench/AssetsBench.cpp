@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
+#include "view/PictureAssets.h"
 #include "view/SoundAssets.h"
 
 namespace {
@@ -55,6 +56,33 @@ void BM_SoundPlay(benchmark::State& state) {
   for (auto _ : state) sound->Play();
 }
 BENCHMARK(BM_SoundPlay)->Unit(benchmark::kMicrosecond);
+
+// The pictures' part of the first frame of a game: the seven pieces read
+// from their files and each drawn once into a level-1 cell of a
+// 3840 x 2160 view (757 pixels), as the first paint after start-up does.
+void BM_PiecesFirstUse(benchmark::State& state) {
+  UseShippedResources();
+  constexpr int kCell = 757;
+  auto target = platform::Picture::Create(kCell, kCell);
+  using Accessor = platform::Picture* (*)();
+  const Accessor pieces[] = {PictureAssets::PieceSquare,  PictureAssets::PieceCircle,
+                             PictureAssets::PieceTriangle, PictureAssets::PieceDiamond,
+                             PictureAssets::PieceOctagon, PictureAssets::PieceEmpty,
+                             PictureAssets::PieceUnknown};
+  for (auto _ : state) {
+    PictureAssets::Forget();
+    for (const Accessor piece : pieces) {
+      const platform::Picture* pic = piece();
+      if (!pic) {
+        state.SkipWithError("a piece picture is not loadable");
+        return;
+      }
+      target->Graphics().DrawPicture(*pic, 0, 0, kCell, kCell, 0, 0, pic->Width(), pic->Width());
+    }
+  }
+  PictureAssets::Forget();
+}
+BENCHMARK(BM_PiecesFirstUse)->Unit(benchmark::kMillisecond);
 
 // A screen-sized opaque picture drawn at its own size onto another.
 void BM_OpaqueBlit(benchmark::State& state) {

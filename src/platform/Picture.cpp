@@ -15,29 +15,18 @@ bool Inside(const QImage& image, int x, int y) {
   return x >= 0 && y >= 0 && x < image.width() && y < image.height();
 }
 
-// RGB32 keeps the colour of every pixel, whatever its alpha; the alpha
-// goes into the mask.
-std::unique_ptr<PictureData> FromFile(QImage file) {
-  const bool transparent = file.hasAlphaChannel();
-  QImage colour = file.convertToFormat(QImage::Format_ARGB32);
-  QImage mask;
-  if (transparent) {
-    mask = QImage(colour.size(), QImage::Format_Grayscale8);
-    if (mask.isNull()) return nullptr;
+// Straight alpha keeps the colour of every pixel, whatever its alpha; the
+// alpha becomes the mask.
+std::unique_ptr<PictureData> FromFile(const QImage& file) {
+  if (file.hasAlphaChannel()) {
+    QImage argb = file.convertToFormat(QImage::Format_ARGB32);
+    if (argb.isNull()) return nullptr;
+    return std::make_unique<PictureData>(std::move(argb));
   }
-  for (int y = 0; y < colour.height(); ++y) {
-    auto* c = reinterpret_cast<QRgb*>(colour.scanLine(y));
-    uchar* m = transparent ? mask.scanLine(y) : nullptr;
-    for (int x = 0; x < colour.width(); ++x) {
-      if (m) m[x] = static_cast<uchar>(255 - qAlpha(c[x]));
-      c[x] |= 0xFF000000u;
-    }
-  }
-  colour.reinterpretAsFormat(QImage::Format_RGB32);
+  QImage colour = file.convertToFormat(QImage::Format_RGB32);
+  if (colour.isNull()) return nullptr;
   colour.setDevicePixelRatio(1);
-  auto data = std::make_unique<PictureData>(colour.width(), colour.height(), colour);
-  if (transparent) data->SetMaskImage(mask);
-  return data;
+  return std::make_unique<PictureData>(colour.width(), colour.height(), colour);
 }
 
 }  // namespace
@@ -57,7 +46,7 @@ std::unique_ptr<Picture> Picture::Create(int width, int height, double ratio) {
 std::unique_ptr<Picture> Picture::Open(const std::string& path) {
   QImage file;
   if (path.empty() || !file.load(QString::fromStdString(path)) || file.isNull()) return nullptr;
-  auto data = FromFile(std::move(file));
+  auto data = FromFile(file);
   if (!data) return nullptr;
   return std::unique_ptr<Picture>(new Picture(std::move(data)));
 }
@@ -72,9 +61,9 @@ int Picture::Height() const { return data->Height(); }
 
 double Picture::DevicePixelRatio() const { return data->Ratio(); }
 
-int Picture::PixelWidth() const { return data->Colour().width(); }
+int Picture::PixelWidth() const { return data->PixelSize().width(); }
 
-int Picture::PixelHeight() const { return data->Colour().height(); }
+int Picture::PixelHeight() const { return data->PixelSize().height(); }
 
 Graphics& Picture::Graphics() { return data->ColourGraphics(); }
 
@@ -86,9 +75,8 @@ Graphics& Picture::MaskGraphics() {
 }
 
 uint32_t Picture::Pixel(int x, int y) const {
-  const QImage& colour = data->Colour();
-  if (!Inside(colour, x, y)) return 0;
-  return reinterpret_cast<const QRgb*>(colour.constScanLine(y))[x] & 0xFFFFFFu;
+  if (!QRect(QPoint(), data->PixelSize()).contains(x, y)) return 0;
+  return data->PixelAt(x, y);
 }
 
 void Picture::SetPixel(int x, int y, uint32_t rgb) {

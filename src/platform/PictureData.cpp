@@ -41,6 +41,13 @@ PictureData::PictureData(int w, int h, QImage c)
       colourGraphics(colourSurface),
       maskGraphics(maskSurface) {}
 
+PictureData::PictureData(QImage straightAlpha)
+    : PictureData(straightAlpha.width(), straightAlpha.height(), QImage()) {
+  file = std::move(straightAlpha);
+  file.setDevicePixelRatio(1);
+  hasMask = true;
+}
+
 PictureData::~PictureData() {
   colourSurface->Detach();
   maskSurface->Detach();
@@ -53,7 +60,24 @@ void PictureData::AddMask() {
   MaskChanged();
 }
 
+void PictureData::Split() {
+  if (file.isNull()) return;
+  colour = QImage(file.size(), QImage::Format_RGB32);
+  mask = QImage(file.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < file.height(); ++y) {
+    const auto* f = reinterpret_cast<const QRgb*>(file.constScanLine(y));
+    auto* c = reinterpret_cast<QRgb*>(colour.scanLine(y));
+    uchar* m = mask.scanLine(y);
+    for (int x = 0; x < file.width(); ++x) {
+      c[x] = f[x] | 0xFF000000u;
+      m[x] = static_cast<uchar>(255 - qAlpha(f[x]));
+    }
+  }
+  file = QImage();
+}
+
 void PictureData::SetMaskImage(QImage grey) {
+  Split();
   hasMask = true;
   uniformMask.reset();
   mask = std::move(grey);
@@ -62,6 +86,7 @@ void PictureData::SetMaskImage(QImage grey) {
 }
 
 void PictureData::SetUniformMask(int level) {
+  Split();
   hasMask = true;
   uniformMask = std::clamp(level, 0, 255);
   mask = QImage();
@@ -69,6 +94,7 @@ void PictureData::SetUniformMask(int level) {
 }
 
 QImage& PictureData::MaskImage() {
+  Split();
   AddMask();
   if (uniformMask) {
     mask = NewMask(colour, *uniformMask);
@@ -78,15 +104,20 @@ QImage& PictureData::MaskImage() {
 }
 
 int PictureData::MaskAt(int x, int y) const {
-  if (!hasMask || x < 0 || y < 0 || x >= colour.width() || y >= colour.height()) return 0;
+  if (!hasMask || !QRect(QPoint(), PixelSize()).contains(x, y)) return 0;
+  if (!file.isNull()) return 255 - qAlpha(file.pixel(x, y));
   if (uniformMask) return *uniformMask;
   return mask.constScanLine(y)[x];
 }
 
-bool PictureData::IsSinglePixel() const { return colour.width() == 1 && colour.height() == 1; }
+uint32_t PictureData::PixelAt(int x, int y) const {
+  return reinterpret_cast<const QRgb*>(Pixels().constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+bool PictureData::IsSinglePixel() const { return PixelSize() == QSize(1, 1); }
 
 QColor PictureData::SinglePixel() const {
-  QColor c(colour.pixel(0, 0));
+  QColor c(PixelAt(0, 0));
   c.setAlpha(255 - MaskAt(0, 0));
   return c;
 }
@@ -116,6 +147,7 @@ DrawSource PictureData::Source(const QRect& source, const QSize& target, double 
 }
 
 const QImage& PictureData::Composed() {
+  if (!file.isNull()) return file;
   if (!hasMask) return colour;
   if (uniformMask) MaskImage();
   if (composedColour != colourVersion || composedMask != maskVersion) {
@@ -141,13 +173,20 @@ const QImage& PictureData::ScaledCopy(const QImage& base, uint64_t maskKey, cons
   s.maskVersion = maskKey;
   s.source = source;
   s.target = target;
-  s.image = base.copy(source).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // The source is read where it lies: a large picture's top square is not
+  // copied first. Scaling down averages every source pixel (smooth), and
+  // straight alpha is premultiplied on the way.
+  const QImage region = base.depth() == 32
+      ? QImage(base.constScanLine(source.y()) + source.x() * 4, source.width(), source.height(),
+               base.bytesPerLine(), base.format())
+      : base.copy(source);
+  s.image = region.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   s.image.setDevicePixelRatio(targetRatio);
   return s.image;
 }
 
 DrawSource PictureData::Tiled(const QSize& tile, const QSize& area, double targetRatio) {
-  DrawSource one = Source(QRect(QPoint(), colour.size()), tile, targetRatio);
+  DrawSource one = Source(QRect(QPoint(), PixelSize()), tile, targetRatio);
   if (!one.image || one.image->isNull() || one.rect.isEmpty() || area.isEmpty()) return {};
   const uint64_t maskKey = hasMask && !uniformMask ? maskVersion : 0;
   const bool current = tiled.colourVersion == colourVersion && tiled.maskVersion == maskKey &&

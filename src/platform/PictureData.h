@@ -30,15 +30,25 @@ struct DrawSource {
 class PictureData {
  public:
   PictureData(int width, int height, QImage colour);
+  // A picture read from a file with transparency: its pixels are kept as
+  // read, colour and alpha in one image (straight ARGB32), and split into
+  // colour and mask only when one of them is asked for or drawn on. A large
+  // picture that is only ever drawn thus holds one image, not three.
+  explicit PictureData(QImage straightAlpha);
   ~PictureData();
   PictureData(const PictureData&) = delete;
   PictureData& operator=(const PictureData&) = delete;
 
   int Width() const { return width; }
   int Height() const { return height; }
-  double Ratio() const { return colour.devicePixelRatio(); }
-  QImage& Colour() { return colour; }
-  const QImage& Colour() const { return colour; }
+  double Ratio() const { return Pixels().devicePixelRatio(); }
+  QSize PixelSize() const { return Pixels().size(); }
+  QImage& Colour() {
+    Split();
+    return colour;
+  }
+  // &hRRGGBB of a device pixel, which must lie inside.
+  uint32_t PixelAt(int x, int y) const;
 
   bool HasMask() const { return hasMask; }
   // Adds an opaque mask when there is none.
@@ -77,12 +87,16 @@ class PictureData {
     QSize target;
     QImage image;
   };
+  // The colour, or the file's pixels while they are not split.
+  const QImage& Pixels() const { return colour.isNull() ? file : colour; }
+  void Split();
   const QImage& ScaledCopy(const QImage& base, uint64_t maskKey, const QRect& source,
                            const QSize& target, double targetRatio);
 
   int width;
   int height;
   QImage colour;
+  QImage file;  // straight ARGB32 as read, until split
   bool hasMask = false;
   std::optional<int> uniformMask;
   QImage mask;

@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(FontChoiceTest, RoundedFaceOrItsBoldStandIn) {
   const QFontInfo shown(platform::ChooseFont({"Arial Rounded MT Bold", 20}));
   if (QFontDatabase::hasFamily("Arial Rounded MT Bold")) {
@@ -32,4 +34,25 @@ TEST(FontChoiceTest, CircledDigitsHaveRealGlyphs) {
         << std::hex << unsigned(digit) << " drawn from " << runs[0].rawFont().familyName().toStdString();
     EXPECT_NE(runs[0].glyphIndexes().value(0), 0u) << "the missing-glyph box";
   }
+}
+
+// The title as the header shapes it: every glyph, the circled digits
+// included, comes from a bold face (the digits from the fallback, which
+// must not drop to a regular face).
+TEST(FontChoiceTest, TitleWithCountdownMarksIsBoldThroughout) {
+  const QFont title = platform::ChooseFont({"Arial Rounded MT Bold", 40});
+  QTextLayout layout(QString::fromUtf8(" \u2782 Level 12 \u2782 "), title);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  ASSERT_FALSE(runs.isEmpty());
+  bool digitsSeen = false;
+  for (const QGlyphRun& run : runs) {
+    const QRawFont face = run.rawFont();
+    const std::string name = (face.familyName() + " " + face.styleName()).toStdString();
+    EXPECT_GE(face.weight(), QFont::Bold) << name;
+    digitsSeen = digitsSeen || face.supportsCharacter(U'\u2782');
+  }
+  EXPECT_TRUE(digitsSeen);
 }

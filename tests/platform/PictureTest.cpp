@@ -234,6 +234,52 @@ TEST_F(PictureFileTest, PngAlphaBecomesTheMaskAndColourIsKept) {
   EXPECT_NEAR(Channel(half), 191, 1);
 }
 
+// A file's pixels are kept as read until the picture is drawn on; then
+// colour and mask part, keeping the colour under transparent pixels.
+TEST_F(PictureFileTest, TransparentFileCanBeDrawnOnAfterItWasDrawn) {
+  QImage file(2, 1, QImage::Format_ARGB32);
+  file.setPixel(0, 0, qRgba(0x10, 0x20, 0x30, 255));
+  file.setPixel(1, 0, qRgba(0x00, 0x00, 0xFF, 0));
+  ASSERT_TRUE(file.save(QString::fromStdString(Path("a.png"))));
+  auto pic = Picture::Open(Path("a.png"));
+  ASSERT_TRUE(pic);
+  auto target = Filled(4, 2, 0xFFFFFF);
+  target->Graphics().DrawPicture(*pic, 0, 0, 4, 2, 0, 0, 2, 1);
+  EXPECT_EQ(target->Pixel(3, 1), 0xFFFFFFu);
+
+  pic->MaskGraphics().SetForeColor(0x000000);
+  pic->MaskGraphics().FillRect(1, 0, 1, 1);
+  EXPECT_EQ(pic->MaskPixel(1, 0), 0);
+  target->Graphics().DrawPicture(*pic, 0, 0, 4, 2, 0, 0, 2, 1);
+  EXPECT_EQ(target->Pixel(3, 1), 0x0000FFu);  // the hidden colour, now opaque
+  EXPECT_EQ(target->Pixel(0, 0), 0x102030u);
+  pic->SetPixel(0, 0, 0xABCDEF);
+  EXPECT_EQ(pic->Pixel(0, 0), 0xABCDEFu);
+  EXPECT_EQ(pic->MaskPixel(0, 0), 0);
+}
+
+// Part of a large picture drawn smaller: the part is read where it lies,
+// and every pixel of it counts (a stripe pattern becomes its mean grey).
+TEST_F(PictureFileTest, PartOfALargePictureIsDrawnDownFromWhereItLies) {
+  QImage file(600, 780, QImage::Format_ARGB32);
+  file.fill(qRgba(0xFF, 0x00, 0x00, 255));
+  for (int y = 600; y < 780; ++y)  // below the top square: black and white columns
+    for (int x = 300; x < 600; ++x) file.setPixel(x, y, x % 2 ? qRgba(255, 255, 255, 255) : qRgba(0, 0, 0, 255));
+  ASSERT_TRUE(file.save(QString::fromStdString(Path("big.png"))));
+  auto pic = Picture::Open(Path("big.png"));
+  ASSERT_TRUE(pic);
+  auto target = Filled(6, 6, 0x00FF00);
+  target->Graphics().DrawPicture(*pic, 0, 0, 3, 3, 0, 0, 600, 600);
+  target->Graphics().DrawPicture(*pic, 3, 0, 3, 2, 300, 600, 300, 180);
+  EXPECT_EQ(target->Pixel(2, 2), 0xFF0000u);
+  for (int x = 3; x < 6; ++x) {
+    const uint32_t grey = target->Pixel(x, 1);
+    EXPECT_NEAR(Channel(grey), 128, 6) << x;
+    EXPECT_EQ(grey >> 16, Channel(grey)) << x;
+  }
+  EXPECT_EQ(target->Pixel(4, 2), 0x00FF00u);
+}
+
 TEST_F(PictureFileTest, OpaqueFilesHaveNoMask) {
   QImage file(64, 64, QImage::Format_RGB32);
   file.fill(qRgb(1, 2, 3));

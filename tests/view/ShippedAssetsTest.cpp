@@ -1,11 +1,16 @@
 // The eighteen files in resources/, read through the game's own loaders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "game/GameInstance.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
+#include "support/Recorders.h"
 #include "support/ResourcesFolderScope.h"
+#include "view/GameScreen.h"
 #include "view/PictureAssets.h"
 #include "view/SoundAssets.h"
 
@@ -18,6 +23,15 @@ class ShippedAssetsTest : public testing::Test {
   ResourcesFolderScope scope{PEMOLA_SOURCE_RESOURCES};
 };
 
+using Accessor = Picture* (*)();
+const Accessor kPieces[] = {PictureAssets::PieceSquare,  PictureAssets::PieceCircle,
+                            PictureAssets::PieceTriangle, PictureAssets::PieceDiamond,
+                            PictureAssets::PieceOctagon, PictureAssets::PieceEmpty,
+                            PictureAssets::PieceUnknown};
+const Accessor kGlyphs[] = {PictureAssets::LargeHelp, PictureAssets::LargeHighscore,
+                            PictureAssets::LargeReloadImage, PictureAssets::LargeArrowLeft,
+                            PictureAssets::LargeClose};
+
 bool AnyOpaque(const Picture& pic) {
   for (int y = 0; y < pic.PixelHeight(); y += 2)
     for (int x = 0; x < pic.PixelWidth(); x += 2)
@@ -28,32 +42,59 @@ bool AnyOpaque(const Picture& pic) {
 }  // namespace
 
 TEST_F(ShippedAssetsTest, PiecesAreTallerByAThirdAndTransparentAroundTheShape) {
-  using Accessor = Picture* (*)();
-  const Accessor pieces[] = {PictureAssets::PieceSquare,  PictureAssets::PieceCircle,
-                             PictureAssets::PieceTriangle, PictureAssets::PieceDiamond,
-                             PictureAssets::PieceOctagon, PictureAssets::PieceEmpty,
-                             PictureAssets::PieceUnknown};
-  for (size_t i = 0; i < std::size(pieces); ++i) {
+  const int width = kPieces[0]()->Width();
+  for (size_t i = 0; i < std::size(kPieces); ++i) {
     SCOPED_TRACE(i);
-    Picture* pic = pieces[i]();
+    Picture* pic = kPieces[i]();
     ASSERT_NE(pic, nullptr);
-    EXPECT_EQ(pic->Width(), 256);
-    EXPECT_EQ(pic->Height(), 333);  // 1.3 times as wide
+    EXPECT_EQ(pic->Width(), width);
+    EXPECT_EQ(pic->Height(), std::lround(width * 1.3));
     ASSERT_TRUE(pic->HasMask());
-    EXPECT_EQ(pic->MaskPixel(0, 0), 255);      // the black ground shows at the corners
-    EXPECT_EQ(pic->MaskPixel(255, 332), 255);
-    EXPECT_EQ(pic->MaskPixel(128, 128), 0);   // the middle of the piece is solid
+    EXPECT_EQ(pic->MaskPixel(0, 0), 255);  // the black ground shows at the corners
+    EXPECT_EQ(pic->MaskPixel(pic->Width() - 1, pic->Height() - 1), 255);
+    EXPECT_EQ(pic->MaskPixel(width / 2, width / 2), 0);  // the middle of the piece is solid
+  }
+}
+
+// At 3840 x 2160 on level 1, where cells and bars are largest, every piece
+// and glyph has at least twice the pixels it is drawn at: the game draws
+// them down, also on a screen of twice the density, never up.
+TEST_F(ShippedAssetsTest, PiecesAndGlyphsHoldTwiceTheLargestSizeTheyAreDrawnAt) {
+  Recorders recorders;
+  GameInstance game;
+  game.BoardSize = 2;
+  game.Shape = {1, 2, 2, 1};
+  game.AllowedShapes = {ShapeCode::Square, ShapeCode::Circle};
+  auto view = Picture::Create(3840, 2160);
+  ASSERT_TRUE(view);
+  GameScreen::Draw(game, view->Graphics());
+  const int cell = static_cast<int>((game.BoardWidth - 6) / 2.0);
+  int bar = game.HeaderHeight;
+  game.ViewMode = ViewModes::Highscore;
+  GameScreen::Draw(game, view->Graphics());
+  bar = std::max(bar, game.HeaderHeight);
+  EXPECT_GT(cell, 700);
+  for (size_t i = 0; i < std::size(kPieces); ++i) {
+    SCOPED_TRACE(i);
+    const Picture* pic = kPieces[i]();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_GE(pic->PixelWidth(), 2 * cell);
+  }
+  // Glyphs are drawn within a bar's height (the about screen's close mark
+  // is smaller still).
+  EXPECT_GT(bar, 90);
+  for (size_t i = 0; i < std::size(kGlyphs); ++i) {
+    SCOPED_TRACE(i);
+    const Picture* glyph = kGlyphs[i]();
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_GE(std::min(glyph->PixelWidth(), glyph->PixelHeight()), 2 * bar);
   }
 }
 
 TEST_F(ShippedAssetsTest, GlyphsAreLargeDarkShapesOnTransparency) {
-  using Accessor = Picture* (*)();
-  const Accessor glyphs[] = {PictureAssets::LargeHelp, PictureAssets::LargeHighscore,
-                             PictureAssets::LargeReloadImage, PictureAssets::LargeArrowLeft,
-                             PictureAssets::LargeClose};
-  for (size_t i = 0; i < std::size(glyphs); ++i) {
+  for (size_t i = 0; i < std::size(kGlyphs); ++i) {
     SCOPED_TRACE(i);
-    Picture* glyph = glyphs[i]();
+    Picture* glyph = kGlyphs[i]();
     ASSERT_NE(glyph, nullptr);
     EXPECT_GE(glyph->Width(), 256);
     EXPECT_GE(glyph->Height(), 256);

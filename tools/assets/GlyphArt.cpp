@@ -22,6 +22,7 @@ QImage Paint(const QPainterPath& shape) {
   QImage glyph(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
   glyph.fill(Qt::transparent);
   QPainter p(&glyph);
+  p.scale(double(kSide) / kUnits, double(kSide) / kUnits);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::black);

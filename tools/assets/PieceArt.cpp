@@ -177,9 +177,14 @@ QImage Square() {
   return square;
 }
 
+// A painter on the square that takes coordinates in units of the art.
+void InUnits(QPainter& p) {
+  p.scale(double(kSide) / kUnits, double(kSide) / kUnits);
+}
+
 QPainterPath CellPath(double inset) {
   QPainterPath cell;
-  cell.addRoundedRect(QRectF(inset, inset, kSide - 2 * inset, kSide - 2 * inset), 26, 26);
+  cell.addRoundedRect(QRectF(inset, inset, kUnits - 2 * inset, kUnits - 2 * inset), 26, 26);
   return cell;
 }
 
@@ -188,7 +193,8 @@ QPainterPath CellPath(double inset) {
 QImage Piece(Shape shape) {
   QImage square = Square();
   QPainter p(&square);
-  PaintGlossy(p, ShapePath(shape, kSide), BaseColour(shape));
+  InUnits(p);
+  PaintGlossy(p, ShapePath(shape, kUnits), BaseColour(shape));
   p.end();
   return WithReflection(square);
 }
@@ -196,9 +202,10 @@ QImage Piece(Shape shape) {
 QImage Empty() {
   QImage square = Square();
   QPainter p(&square);
+  InUnits(p);
   p.setRenderHint(QPainter::Antialiasing);
   const QPainterPath cell = CellPath(14);
-  QLinearGradient fill(0, 14, 0, kSide - 14);
+  QLinearGradient fill(0, 14, 0, kUnits - 14);
   fill.setColorAt(0, QColor(0x26, 0x27, 0x2B));
   fill.setColorAt(1, QColor(0x17, 0x18, 0x1B));
   p.setPen(QPen(QColor(0x34, 0x36, 0x3B), 4));
@@ -214,12 +221,13 @@ QImage Empty() {
 QImage Unknown() {
   QImage square = Square();
   QPainter p(&square);
+  InUnits(p);
   p.setRenderHint(QPainter::Antialiasing);
   const QPainterPath cell = CellPath(10);
   p.setPen(QPen(QColor(255, 255, 255, 150), 6));
   p.setBrush(QColor(0x10, 0x12, 0x18, 150));
   p.drawPath(cell);
-  const QPainterPath mark = QuestionMark({kSide / 2.0, kSide / 2.0}, 200);
+  const QPainterPath mark = QuestionMark({kUnits / 2.0, kUnits / 2.0}, 200);
   for (int i = 4; i >= 1; --i) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
