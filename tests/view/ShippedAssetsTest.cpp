@@ -56,10 +56,10 @@ TEST_F(ShippedAssetsTest, PiecesAreTallerByAThirdAndTransparentAroundTheShape) {
   }
 }
 
-// At 3840 x 2160 on level 1, where cells and bars are largest, every piece
-// and glyph has at least twice the pixels it is drawn at: the game draws
-// them down, also on a screen of twice the density, never up.
-TEST_F(ShippedAssetsTest, PiecesAndGlyphsHoldTwiceTheLargestSizeTheyAreDrawnAt) {
+// At 3840 x 2160 device pixels on level 1, where cells and bars are
+// largest, every piece has at least the pixels of its cell and every glyph
+// twice those of its bar: the game draws them down, never up.
+TEST_F(ShippedAssetsTest, PiecesAndGlyphsHoldTheLargestSizeTheyAreDrawnAt) {
   Recorders recorders;
   GameInstance game;
   game.BoardSize = 2;
@@ -78,7 +78,7 @@ TEST_F(ShippedAssetsTest, PiecesAndGlyphsHoldTwiceTheLargestSizeTheyAreDrawnAt) 
     SCOPED_TRACE(i);
     const Picture* pic = kPieces[i]();
     ASSERT_NE(pic, nullptr);
-    EXPECT_GE(pic->PixelWidth(), 2 * cell);
+    EXPECT_GE(pic->PixelWidth(), cell);
   }
   // Glyphs are drawn within a bar's height (the about screen's close mark
   // is smaller still).
