@@ -18,9 +18,21 @@ count_colour() {
 }
 # The selector row, along the bottom fifth of the window, is dimmed during
 # the countdown and lit during the blankout and once a game is lost.
-selector_lit() { window_part_lit "$win" 4 5; }
+selector() { window_part "$win" 4 5; }
+selector_lit() { [ "$(selector)" = lit ]; }
 dialog_shown() { dialog=$(viewable_named Highscore | head -1); [ -n "$dialog" ]; }
-next_countdown_or_dialog() { dialog_shown || ! selector_lit; }
+# After an answer: the dialog (a loss), or the next level's countdown,
+# dimmed on two looks in a row with no dialog, as no single frame on the way
+# to the dialog can pass for it.
+outcome=
+answered() {
+  dialog_shown && { outcome=lost; return 0; }
+  [ "$(selector)" = dim ] || return 1
+  dialog_shown && { outcome=lost; return 0; }
+  [ "$(selector)" = dim ] || { echo "(a single dimmed frame seen after an answer)"; return 1; }
+  dialog_shown && { outcome=lost; return 0; }
+  outcome=right
+}
 
 for mode in windowed fullscreen; do
   rm -f "$prefs"
@@ -36,16 +48,18 @@ for mode in windowed fullscreen; do
   level=$start_level
   dialog=
   for _ in $(seq 30); do
-    if ! selector_lit; then
+    state=
+    wait_until eval 'state=$(selector)' || fail "$mode: the window cannot be read"
+    if [ "$state" = dim ]; then
       xdotool key space
       wait_until selector_lit || fail "$mode: no blankout at level $level"
     fi
     xdotool key 1
-    wait_until next_countdown_or_dialog || fail "$mode: neither a new level nor the dialog after an answer"
-    [ -n "$dialog" ] && break
+    wait_until answered || fail "$mode: neither a new level nor the dialog after an answer"
+    [ "$outcome" = lost ] && break
     level=$((level + 1))
   done
-  [ -n "$dialog" ] || fail "$mode: no name dialog after 30 answers"
+  [ "$outcome" = lost ] || fail "$mode: no name dialog after 30 answers"
   kill -0 $pid 2>/dev/null || fail "$mode: the program ended: $(tail -3 "$work/pemola.log")"
 
   name="Tess $mode"

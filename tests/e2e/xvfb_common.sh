@@ -34,9 +34,9 @@ window_named() {
 }
 # The game window once the program has settled in MODE (fullscreen or
 # windowed, as the program will open): it is the only viewable window
-# titled Pemola, fullscreen or not as asked. A launch or switch into
-# fullscreen shows the normal window first and closes it after, so a window
-# found earlier may be gone a moment later.
+# titled Pemola, fullscreen or not as asked. A launch or a switch of mode
+# shows the new window first and closes the old one after, so a window
+# seen a moment ago may be gone: one that is no longer there is not taken.
 game_window() {
   local mode=${1:-any} found
   wait_until eval 'found=$(viewable_named Pemola); [ -n "$found" ] && [ "$(wc -w <<<"$found")" = 1 ] &&
@@ -44,10 +44,10 @@ game_window() {
   echo "$found"
 }
 is_mode() {
-  local size
+  local size screen
+  size=$(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { if (w) print w "x" h }')
+  [ -n "$size" ] || return 1
   [ "$2" = any ] && return 0
-  size=$(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-  local screen
   screen=$(xdpyinfo | awk '/dimensions:/ { print $2; exit }')
   if [ "$2" = fullscreen ]; then [ "$size" = "$screen" ]; else [ "$size" != "$screen" ]; fi
 }
@@ -64,16 +64,22 @@ lit() {
   import -window root "$work/lit.png" 2>/dev/null || return 1
   convert "$work/lit.png" -format "$format" info: | tr ' ' '\n' | grep -qv -e '^0$' -e '^$'
 }
-# Whether the window has bright pixels (as its pieces have, and not when
-# dimmed or black) between FROM and TO fifths of its height.
-window_part_lit() {
-  local geometry
-  geometry=$(xwininfo -id "$1" | awk -v from="$2" -v to="$3" '
+# "lit" when the window has bright pixels (as its pieces have, and not when
+# dimmed or black) between FROM and TO fifths of its height, else "dim";
+# fails when the window or the screen cannot be read.
+window_part() {
+  local geometry shot=$work/part-$BASHPID.png
+  geometry=$(xwininfo -id "$1" 2>/dev/null | awk -v from="$2" -v to="$3" '
     /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
-    END { printf "%dx%d+%d+%d", w, h * (to - from) / 5, x, y + h * from / 5 }')
-  import -window root "$work/part.png" 2>/dev/null || return 1
-  [ "$(convert "$work/part.png" -crop "$geometry" +repage -colorspace gray -format '%[fx:maxima > 0.5]' info:)" = 1 ]
+    END { if (w) printf "%dx%d+%d+%d", w, h * (to - from) / 5, x, y + h * from / 5 }')
+  [ -n "$geometry" ] && import -window root "$shot" 2>/dev/null || return 1
+  case $(convert "$shot" -crop "$geometry" +repage -colorspace gray -format '%[fx:maxima > 0.5]' info: 2>/dev/null) in
+    1) echo lit ;;
+    0) echo dim ;;
+    *) return 1 ;;
+  esac
 }
+window_part_lit() { [ "$(window_part "$@")" = lit ]; }
 # Points over the board of a 1024 x 768 fullscreen window.
 board_points=()
 for x in 300 400 500 600 700; do for y in 150 250 350 450; do board_points+=("$x,$y"); done; done

@@ -1,8 +1,9 @@
-// Loads the sound libraries as the game does, then leaks three blocks of its
+// Loads the sound libraries as the game does, and leaks four blocks of its
 // own, each in a way the leak checker's allowances for those libraries
 // could hide: from plain code, from a slot that Qt's event loop (which runs
-// in GLib) calls, and through the C library's vasprintf. Run by
-// own_leak_check.sh, which expects all three in the leak report.
+// in GLib) calls, through the C library's vasprintf, and from a constructor
+// run as the program is loaded. Run by own_leak_check.sh, which expects all
+// four in the leak report.
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
@@ -17,6 +18,7 @@ namespace {
 // Sizes that nothing else leaks, to find each in the report.
 constexpr size_t PlainSize = 1111;
 constexpr size_t SlotSize = 2222;
+constexpr size_t LoadSize = 3333;
 
 // The pointers are dropped in functions that have returned by the time the
 // checker runs, so no stack or register still holds them.
@@ -39,6 +41,14 @@ __attribute__((noinline)) void LeakFormatted(const char* format, ...) {
   va_end(args);
   std::fprintf(stderr, "formatted %zu bytes\n", std::strlen(text) + 1);
 }
+
+struct LeakAtLoad {
+  LeakAtLoad() {
+    void* volatile block = std::malloc(LoadSize);
+    std::memset(block, 3, LoadSize);
+  }
+};
+const LeakAtLoad leakAtLoad;
 
 }  // namespace
 

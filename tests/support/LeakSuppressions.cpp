@@ -14,6 +14,9 @@
 // name may appear below the program's own frames too (Qt's event loop runs
 // in GLib), so GLib and GObject are matched by their allocating functions,
 // which only ever sit above the program's code, never below it.
+// What a shared library allocates in its constructors, as it is loaded
+// (GStreamer's plugins load libraries such as SRT's), is never the
+// program's: its own code is linked into the executable.
 // tests/sanitizer/own_leak_check.sh proves that the program's own leaks are
 // still reported.
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
@@ -34,5 +37,6 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:g_strdup\n"
          "leak:g_strndup\n"
          "leak:g_vasprintf\n"
-         "leak:g_memdup\n";
+         "leak:g_memdup\n"
+         "leak:_dl_init\n";
 }
