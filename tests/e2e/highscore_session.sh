@@ -21,17 +21,10 @@ count_colour() {
 selector() { window_part "$win" 4 5; }
 selector_lit() { [ "$(selector)" = lit ]; }
 dialog_shown() { dialog=$(viewable_named Highscore | head -1); [ -n "$dialog" ]; }
-# After an answer: the dialog (a loss), or the next level's countdown,
-# dimmed on two looks in a row with no dialog, as no single frame on the way
-# to the dialog can pass for it.
+# After an answer: the dialog (lost), or the next level's countdown.
 outcome=
 answered() {
-  dialog_shown && { outcome=lost; return 0; }
-  [ "$(selector)" = dim ] || return 1
-  dialog_shown && { outcome=lost; return 0; }
-  [ "$(selector)" = dim ] || { echo "(a single dimmed frame seen after an answer)"; return 1; }
-  dialog_shown && { outcome=lost; return 0; }
-  outcome=right
+  if dialog_shown; then outcome=lost; elif [ "$(selector)" = dim ]; then outcome=right; else return 1; fi
 }
 
 for mode in windowed fullscreen; do
@@ -44,16 +37,12 @@ for mode in windowed fullscreen; do
   xdotool windowfocus --sync "$win"
 
   # Three shapes are in play: "1" is wrong two times in three. A right answer
-  # leads to the next level, whose countdown is cut short with Space.
+  # leads to the next level. Each countdown is left to run out: Space would
+  # race with its end, and a Space in the blankout deals a new board.
   level=$start_level
   dialog=
   for _ in $(seq 30); do
-    state=
-    wait_until eval 'state=$(selector)' || fail "$mode: the window cannot be read"
-    if [ "$state" = dim ]; then
-      xdotool key space
-      wait_until selector_lit || fail "$mode: no blankout at level $level"
-    fi
+    wait_until selector_lit || fail "$mode: no blankout at level $level"
     xdotool key 1
     wait_until answered || fail "$mode: neither a new level nor the dialog after an answer"
     [ "$outcome" = lost ] && break
