@@ -55,7 +55,7 @@ in_root git config --system --add safe.directory '*'
 step "as newcomer: git clone, then make run"
 start=$SECONDS
 chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-  su - newcomer -c "cd && git clone -q /repo/pemola.git pemola && echo CLONED && cd pemola && make run" \
+  su - newcomer -c "export DISPLAY=$DISPLAY; cd && git clone -q /repo/pemola.git pemola && echo CLONED && cd pemola && make run" \
   >"$work/run.log" 2>&1 </dev/null &
 runner=$!
 wait_cloned() { grep -q CLONED "$work/run.log" || ! kill -0 $runner 2>/dev/null; }
@@ -66,6 +66,9 @@ step "cloned in $cloned s"
 set_up() { grep -q -e '-- ' -e 'Building' -e '\[ *[0-9]*%\]' "$work/run.log" || ! kill -0 $runner 2>/dev/null; }
 STATE_BOUND=3600 wait_until set_up
 step "setup done, building after $((SECONDS - start)) s"
+built() { grep -q 'Built target pemola$' "$work/run.log" || ! kill -0 $runner 2>/dev/null; }
+STATE_BOUND=3600 wait_until built
+step "game built after $((SECONDS - start)) s"
 shown() { viewable_named Pemola | grep -q . || ! kill -0 $runner 2>/dev/null; }
 STATE_BOUND=3600 wait_until shown
 viewable_named Pemola | grep -q . || { tail -30 "$work/run.log"; fail "no game window"; }
