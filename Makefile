@@ -6,22 +6,26 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = $(filter-out replay_main,$(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: all setup build build-asan run test test-fast bench assets package screenshots fuzz clean
+.PHONY: all setup configure build build-asan run test test-fast bench assets package screenshots fuzz clean
 
 all: build
 
 setup:
 	@bash tools/setup.sh
 
-build: setup
+configure: setup
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build build -j $(JOBS)
 
 build-asan: setup
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEMOLA_SANITIZE=ON -DPEMOLA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
-run: build
+# The game alone: no tests, benchmarks or fuzz targets are built for it.
+run: configure
+	@cmake --build build --target pemola -j $(JOBS)
 	./build/src/pemola
 
 # Every test, in the normal build and again under ASan and UBSan.

@@ -14,6 +14,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev debootstrap
   lame
   linux-perf  # profiling the drawing benchmarks (README, Drawing)
+  # tests/stress_loop.sh keeps the cores busy with it
+  stress-ng
 )
 
 missing=()
@@ -25,8 +27,12 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "setup: installing ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# sudo clears the environment, so the frontend is given on its command line:
+# no question may wait for an answer that never comes.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "setup: installing packages needs root or sudo, and sudo is not installed" >&2; exit 1; }
+  as_root=(sudo "${as_root[@]}")
+fi
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

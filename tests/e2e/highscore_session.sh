@@ -16,48 +16,59 @@ count_colour() {
   import -window root "$work/shot.png"
   convert "$work/shot.png" -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
 }
+# The selector row, along the bottom fifth of the window, is dimmed during
+# the countdown and lit during the blankout and once a game is lost.
+selector() { window_part "$win" 4 5; }
+selector_lit() { [ "$(selector)" = lit ]; }
+dialog_shown() { dialog=$(viewable_named Highscore | head -1); [ -n "$dialog" ]; }
+# After an answer: the dialog (lost), or the next level's countdown.
+outcome=
+answered() {
+  if dialog_shown; then outcome=lost; elif [ "$(selector)" = dim ]; then outcome=right; else return 1; fi
+}
 
 for mode in windowed fullscreen; do
   rm -f "$prefs"
   "$prefs_tool" "$mode" $((start_level - 1)) >/dev/null || fail "$mode: no preferences written"
   "$pemola" >"$work/pemola.log" 2>&1 &
   pid=$!
-  win=$(game_window) || fail "$mode: no game window"
-  sleep 0.5
+  win=$(game_window "$mode") || fail "$mode: no game window"
+  wait_until window_part_lit "$win" 1 5 || fail "$mode: nothing drawn"
+  xdotool windowfocus --sync "$win"
 
   # Three shapes are in play: "1" is wrong two times in three. A right answer
-  # leads to the next level, where the countdown is cut short again.
+  # leads to the next level. Each countdown is left to run out: Space would
+  # race with its end, and a Space in the blankout deals a new board.
   level=$start_level
   dialog=
   for _ in $(seq 30); do
-    xdotool windowfocus "$win" key space
-    sleep 0.5
+    wait_until selector_lit || fail "$mode: no blankout at level $level"
     xdotool key 1
-    sleep 0.6
-    dialog=$(xdotool search --onlyvisible --name '^Highscore$' 2>/dev/null | head -1)
-    [ -n "$dialog" ] && break
+    wait_until answered || fail "$mode: neither a new level nor the dialog after an answer"
+    [ "$outcome" = lost ] && break
     level=$((level + 1))
   done
-  [ -n "$dialog" ] || fail "$mode: no name dialog after 30 answers"
+  [ "$outcome" = lost ] || fail "$mode: no name dialog after 30 answers"
   kill -0 $pid 2>/dev/null || fail "$mode: the program ended: $(tail -3 "$work/pemola.log")"
 
   name="Tess $mode"
-  xdotool windowfocus "$dialog" type --delay 20 "$name"
+  xdotool windowfocus --sync "$dialog"
+  # The field starts with a suggested name, selected; typing replaces it.
+  xdotool type --delay 20 "$name"
   xdotool key Return
-  sleep 0.8
-  xdotool search --onlyvisible --name '^Highscore$' >/dev/null 2>&1 && fail "$mode: the dialog stayed open after Return"
-  green=$(count_colour 'rgb(214,255,211)')
+  wait_until eval '! dialog_shown' || fail "$mode: the dialog stayed open after Return"
+  wait_until eval '[ "$(count_colour "rgb(214,255,211)")" -gt 20 ]' ||
+    fail "$mode: no pale green row on the highscore screen"
   band=$(count_colour 'rgb(32,32,32)')
-  [ "$green" -gt 20 ] || fail "$mode: no pale green row on the highscore screen ($green pixels)"
   [ "$band" -gt 1000 ] || fail "$mode: no dark band under the new row ($band pixels)"
 
-  win=$(game_window) || fail "$mode: no game window after the dialog"
-  xdotool windowfocus "$win" key ctrl+q
-  wait_within_2s $pid
+  win=$(game_window "$mode") || fail "$mode: no game window after the dialog"
+  xdotool windowfocus --sync "$win" key ctrl+q
+  wait_for_exit $pid
   [ "$status" = 0 ] || fail "$mode: Ctrl+Q: status $status"
   stored=$("$prefs_tool" show | grep "^Score $name|") || fail "$mode: '$name' is not in the stored table"
   [ "$(echo "$stored" | cut -d'|' -f2)" = "$level" ] || fail "$mode: stored '$stored', expected level $level"
-  [ "$(echo "$stored" | cut -d'|' -f3)" -gt 0 ] || fail "$mode: stored '$stored' without a date"
+  [ "$(echo "$stored" | cut -d'|' -f3)" -gt 0 ] || fail "$mode: stored '$stored', without a date"
   echo "$mode: lost at level $level, stored '$stored'"
 done
 echo "PASS"

@@ -10,6 +10,7 @@ work=$(mktemp -d)
 weston=
 trap '[ -n "$weston" ] && kill $weston 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; tail -5 "$work/weston.log" 2>/dev/null; exit 1; }
+source "$(dirname "$0")/wait_for_exit.sh"
 
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -20,8 +21,7 @@ printf '[shell]\nbackground-color=0xff000000\npanel-position=none\n' >"$work/wes
 weston --backend=headless-backend.so --use-pixman --debug --config="$work/weston.ini" --idle-time=0 \
   --socket=$socket --width=1024 --height=768 >"$work/weston.log" 2>&1 &
 weston=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "Weston did not start"
+wait_until test -S "$XDG_RUNTIME_DIR/$socket" || fail "Weston did not start"
 
 unset DISPLAY
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
@@ -39,28 +39,26 @@ pixel() {
   convert "$shot" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
-source "$(dirname "$0")/wait_for_exit.sh"
 
 for signal in TERM INT; do
   rm -f "$prefs"
   "$pemola" >"$work/pemola.log" 2>&1 &
   pid=$!
   # A first start is fullscreen: the header bar along the top edge.
-  header=none
-  for _ in $(seq 50); do
-    header=$(pixel 512 3)
-    [ "$header" != none ] && [ "$header" != "0,0,0" ] && break
+  header_shown() {
     kill -0 $pid 2>/dev/null || fail "the program ended at start: $(tail -3 "$work/pemola.log")"
-    sleep 0.2
-  done
-  [ "$header" != none ] && [ "$header" != "0,0,0" ] || fail "no header bar at the top ($header)"
-  board_lit=0
-  for x in 300 400 500 600 700; do
-    [ "$(pixel $x 250)" != "0,0,0" ] && board_lit=1 && break
-  done
-  [ $board_lit = 1 ] || fail "the board shows nothing"
+    header=$(pixel 512 3)
+    [ "$header" != none ] && [ "$header" != "0,0,0" ]
+  }
+  wait_until header_shown || fail "no header bar at the top ($header)"
+  board_shown() {
+    local x
+    for x in 300 400 500 600 700; do [ "$(pixel $x 250)" != "0,0,0" ] && return 0; done
+    return 1
+  }
+  wait_until board_shown || fail "the board shows nothing"
   kill -$signal $pid
-  wait_within_2s $pid
+  wait_for_exit $pid
   [ "$status" = 0 ] || fail "SIG$signal: status $status"
   grep -q "WindowBounds" "$prefs" 2>/dev/null || fail "SIG$signal: no preferences with the window bounds"
 done

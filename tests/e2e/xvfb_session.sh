@@ -9,29 +9,23 @@ source "$(dirname "$0")/xvfb_common.sh"
 
 "$pemola" &
 pid=$!
-win=$(game_window) || fail "no window appeared"
-sleep 1
 # Fullscreen on a first start: header across the top, pieces on the board.
-header=$(pixel 512 3)
-[ "$header" != "0,0,0" ] || fail "no header bar at the top ($header)"
-board_lit=0
-for x in 300 400 500 600 700; do
-  for y in 150 250 350 450; do
-    [ "$(pixel $x $y)" != "0,0,0" ] && board_lit=1 && break 2
-  done
-done
-[ $board_lit = 1 ] || fail "the board shows nothing"
+win=$(game_window fullscreen) || fail "no fullscreen window appeared"
+wait_until lit 512,3 || fail "no header bar at the top ($(pixel 512 3))"
+wait_until lit "${board_points[@]}" || fail "the board shows nothing"
 
-xdotool windowfocus "$win"
-for key in space p p i h Escape; do
+# The keys go in once the window has the focus, and the program takes them
+# in order: the blankout, pause and resume, the about screen, the highscore
+# screen, back to the game, and out of fullscreen.
+xdotool windowfocus --sync "$win"
+for key in space p p i h Escape Escape; do
   xdotool key "$key"
-  sleep 0.4
   kill -0 $pid 2>/dev/null || fail "the program ended after key $key"
 done
-win=$(game_window) || fail "no window after leaving fullscreen"
-xdotool windowfocus "$win"
-xdotool key ctrl+q
-wait_within_2s $pid
+win=$(game_window windowed) || fail "no normal window after leaving fullscreen"
+kill -0 $pid 2>/dev/null || fail "the program ended after leaving fullscreen"
+xdotool windowfocus --sync "$win" key ctrl+q
+wait_for_exit $pid
 [ "$status" = 0 ] || fail "Ctrl+Q: status $status"
 [ -s "$prefs" ] || fail "Ctrl+Q: no preferences written"
 grep -q "WindowBounds" "$prefs" || fail "Ctrl+Q: preferences lack the window bounds"
@@ -39,10 +33,10 @@ rm -f "$prefs"
 
 "$pemola" &
 pid=$!
-game_window >/dev/null || fail "no window on the second start"
-sleep 0.5
+game_window fullscreen >/dev/null || fail "no window on the second start"
+wait_until lit 512,3 || fail "nothing drawn on the second start"
 kill -TERM $pid
-wait_within_2s $pid
+wait_for_exit $pid
 [ "$status" = 0 ] || fail "SIGTERM: status $status"
 [ -s "$prefs" ] || fail "SIGTERM: no preferences written"
 echo "PASS"

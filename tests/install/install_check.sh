@@ -51,25 +51,17 @@ mkdir -p "$work/elsewhere" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cd "$work/elsewhere"
 "$prefix/bin/pemola" &
 pid=$!
-win=$(game_window) || fail "the installed program shows no window"
-sleep 1
-header=$(pixel 512 3)
-[ "$header" != "0,0,0" ] || fail "no header bar at the top ($header)"
+# A first start is fullscreen; the normal window shown before it closes.
+win=$(game_window fullscreen) || fail "the installed program shows no window"
+wait_until lit 512,3 || fail "no header bar at the top ($(pixel 512 3))"
 # Without its pictures the program draws a black board.
-board_lit=0
-for x in 300 400 500 600 700; do
-  for y in 150 250 350 450; do
-    [ "$(pixel $x $y)" != "0,0,0" ] && board_lit=1 && break 2
-  done
-done
-[ $board_lit = 1 ] || fail "the board shows nothing: the pictures were not found"
+wait_until lit "${board_points[@]}" || fail "the board shows nothing: the pictures were not found"
 # The desktop ties a window to its entry by the class in WM_CLASS.
 class=$(xprop -id "$win" WM_CLASS | sed -E 's/.*, "(.*)"$/\1/')
 [ "$class" = "$(entry StartupWMClass)" ] || fail "window class $class, desktop entry StartupWMClass=$(entry StartupWMClass)"
 
-xdotool windowfocus "$win"
-xdotool key ctrl+q
-wait_within_2s $pid
+xdotool windowfocus --sync "$win" key ctrl+q
+wait_for_exit $pid
 [ "$status" = 0 ] || fail "Ctrl+Q: status $status"
 [ -s "$XDG_DATA_HOME/Application Support/$id/preferences" ] || fail "no preferences written under XDG_DATA_HOME"
 echo "PASS"

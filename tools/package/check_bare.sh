@@ -59,17 +59,9 @@ mkdir -p "$root/tmp/home" "$root/tmp/elsewhere" "$root/tmp/runtime" && chmod 700
 chroot "$root" env -i DISPLAY="$DISPLAY" HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/runtime LANG=C.UTF-8 GST_DEBUG=2 \
   sh -c 'cd /tmp/elsewhere && exec /usr/bin/pemola' >"$work/pemola.log" 2>&1 &
 pid=$!
-win=$(game_window) || { cat "$work/pemola.log"; fail "no window appeared"; }
-sleep 1.5
-header=$(pixel 512 3)
-[ "$header" != "0,0,0" ] || fail "no header bar at the top ($header)"
-board_lit=0
-for x in 300 400 500 600 700; do
-  for y in 150 250 350 450; do
-    [ "$(pixel $x $y)" != "0,0,0" ] && board_lit=1 && break 2
-  done
-done
-[ $board_lit = 1 ] || fail "the board shows nothing: the pictures were not found"
+win=$(game_window fullscreen) || { cat "$work/pemola.log"; fail "no window appeared"; }
+wait_until lit 512,3 || fail "no header bar at the top ($(pixel 512 3))"
+wait_until lit "${board_points[@]}" || fail "the board shows nothing: the pictures were not found"
 import -window root build/bare-bookworm.png
 xdotool windowfocus "$win"
 xdotool key space
@@ -79,7 +71,7 @@ kill -0 $pid 2>/dev/null || fail "the program ended during the blankout"
 xdotool key 1
 sleep 1.5
 xdotool key ctrl+q
-wait_within_2s $pid
+wait_for_exit $pid
 [ "$status" = 0 ] || { cat "$work/pemola.log"; fail "Ctrl+Q: status $status"; }
 [ -s "$root/tmp/home/.local/share/Application Support/com.larkfen.pemola/preferences" ] || fail "no preferences written"
 sed -i 's/\x1b\[[0-9;]*m//g' "$work/pemola.log"
