@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick python3 libx11-6 libsm6 libice6
   desktop-file-utils appstream dpkg-dev debootstrap
   lame
+  # a private sound server and its recorder, for the sound test
+  pulseaudio pulseaudio-utils
 )
 
 missing=()
