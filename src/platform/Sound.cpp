@@ -23,8 +23,12 @@ std::function<void(const Sound&)>& observer() {
 // with the plays that were asked for before they came.
 class Sound::Decoding {
  public:
+  // Decoding still running is cut short: its local event loop ends, and the
+  // sound stays silent.
   ~Decoding() {
-    if (thread) thread->wait();
+    if (!thread) return;
+    thread->quit();
+    thread->wait();
   }
 
   void Finish(std::shared_ptr<const AudioSamples> decoded) {

@@ -21,7 +21,8 @@ class Sound {
   // is done is heard when it is done; a file that does not decode stays
   // silent.
   static std::unique_ptr<Sound> OpenInBackground(const std::string& path);
-  // Waits for decoding that is still running.
+  // Stops decoding that is still running and waits for its thread. Sounds
+  // that decode in the background must go before the application object.
   ~Sound();
 
   void Play();

@@ -23,8 +23,9 @@ void PlayUnlessMuted(platform::Sound* sound, int volume = -1);
 // without waiting for decoding.
 void Preload();
 
-// Drops every loaded sound, so the next calls try their files again. For
-// tests that change the resources folder.
+// Drops every loaded sound, stopping decoding that still runs, so the next
+// calls try their files again. At quit, before the application object
+// goes, and in tests that change the resources folder.
 void Forget();
 
 }  // namespace SoundAssets
