@@ -15,6 +15,8 @@ packages=(
   lame
   # a private sound server and its recorder, for the sound test
   pulseaudio pulseaudio-utils
+  # X from Python, for tools/measure/input_wait.sh
+  python3-xlib
 )
 
 missing=()
