@@ -16,6 +16,10 @@ packages=(
   linux-perf  # profiling the drawing benchmarks (README, Drawing)
   # tests/stress_loop.sh keeps the cores busy with it
   stress-ng
+  # a private sound server and its recorder, for the sound test
+  pulseaudio pulseaudio-utils
+  # X from Python, for tools/measure/input_wait.sh
+  python3-xlib
 )
 
 missing=()

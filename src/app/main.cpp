@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "platform/Application.h"
+#include "view/SoundAssets.h"
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   const int status = app.Run();
   App::DelayPreload.reset();
   App::tmrDC.reset();
+  SoundAssets::Forget();  // a quit during decoding stops it while Qt stands
   return status;
 }

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 // About 60 ms of output buffer: short enough that a sound follows its
 // event, long enough not to stutter.
 constexpr int kBufferBytes = kAudioRate * kAudioChannels * 2 * 60 / 1000;
-// The device is closed after this long without a sound, and reopened by
-// the next one.
+// The output stream is closed after this long without a sound, so that an
+// idle game costs nothing, and opened anew by the next sound.
 constexpr int kIdleCloseMs = 3000;
 
 // The mixer as the device the output pulls its data from.
@@ -56,10 +57,11 @@ struct AudioOutput::Engine {
   QObject* worker = nullptr;  // lives on the audio thread
   MixerDevice feed;
   std::atomic<bool> silent = false;  // no device: sounds are dropped at once
+  QAudioDevice device;
   QAudioSink* sink = nullptr;
   QTimer* idleTimer = nullptr;
   bool triedDevice = false;
-  bool running = false;
+  std::atomic<bool> running = false;  // read by threads that start sounds
 
   Engine() {
     worker = new QObject;
@@ -71,35 +73,53 @@ struct AudioOutput::Engine {
 
   void Wake() {
     if (!triedDevice) Open();
-    if (!sink) return;
-    if (sink->state() == QAudio::StoppedState) sink->start(&feed);
+    if (silent) return;
+    // A sink that stopped by itself (its server went away) is replaced.
+    if (sink && sink->state() == QAudio::StoppedState) StopSink();
+    if (!sink) StartSink();
     idleTimer->start();
   }
 
   void Open() {
     triedDevice = true;
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull() || !output.isFormatSupported(OutputFormat())) {
+    device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(OutputFormat())) {
       silent = true;
       feed.mixer.Clear();
       return;
     }
     feed.open(QIODevice::ReadOnly);
-    sink = new QAudioSink(output, OutputFormat(), worker);
-    sink->setBufferSize(kBufferBytes);
     idleTimer = new QTimer(worker);
     idleTimer->setInterval(kIdleCloseMs);
     QObject::connect(idleTimer, &QTimer::timeout, worker, [this] {
-      if (feed.mixer.Idle()) {
-        sink->stop();
-        idleTimer->stop();
-      }
+      if (feed.mixer.Idle()) StopSink();
     });
   }
 
+  // A sink is started once and dropped when stopped: a stopped one that is
+  // started again never asks for data, so it would stay silent.
+  void StartSink() {
+    sink = new QAudioSink(device, OutputFormat(), worker);
+    sink->setBufferSize(kBufferBytes);
+    sink->start(&feed);
+    // No stream to be had now (the server went away): what was asked for
+    // is dropped rather than heard late; the next sound tries again.
+    if (sink->state() == QAudio::StoppedState) {
+      StopSink();
+      feed.mixer.Clear();
+    }
+  }
+
+  void StopSink() {
+    idleTimer->stop();
+    QAudioSink* old = std::exchange(sink, nullptr);
+    if (!old) return;
+    old->stop();
+    delete old;
+  }
+
   void Close() {
-    delete sink;
-    sink = nullptr;
+    if (sink) StopSink();
     delete idleTimer;
     idleTimer = nullptr;
     feed.close();
