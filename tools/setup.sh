@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick python3 libx11-6 libsm6 libice6
   desktop-file-utils appstream dpkg-dev debootstrap
   lame
+  # a real window manager and RandR monitors for the window-manager end-to-end tests
+  openbox x11-xserver-utils
 )
 
 missing=()
