@@ -37,7 +37,7 @@ WinGameFullscreen::~WinGameFullscreen() {
 void WinGameFullscreen::Layout() {
   setWindowTitle("Pemola");
   setMinimumSize(64, 64);
-  setMaximumSize(32000, 32000);
+  SetMaxSize(32000, 32000);
   resize(600, 400);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
