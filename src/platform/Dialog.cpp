@@ -23,23 +23,23 @@ std::function<void(Dialog&)>& observer() {
   return fn;
 }
 
-// The top-left corner of the frame of a dialog of this content size,
-// centred on the window and kept within the usable area of its screen. The
-// dialog's frame is taken to be as wide as the window's.
+// The top-left corner of the content area of a dialog of this size,
+// centred on the window and, with its frame, kept within the usable area of
+// the window's screen. The dialog's frame is taken to be as wide as the
+// window's.
 QPoint PlaceOn(const QWidget& window, const QSize& size) {
   const QRect content = window.geometry();
   const QRect frame = window.frameGeometry();
-  const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
-                         frame.right() - content.right(), frame.bottom() - content.bottom());
-  const QSize outer = size.grownBy(margins);
-  QPoint corner(content.x() + (content.width() - size.width()) / 2 - margins.left(),
-                content.y() + (content.height() - size.height()) / 2 - margins.top());
+  const QMargins m(content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
+                   frame.bottom() - content.bottom());
+  QPoint corner(content.x() + (content.width() - size.width()) / 2,
+                content.y() + (content.height() - size.height()) / 2);
   const QScreen* screen = QGuiApplication::screenAt(content.center());
   if (!screen) screen = window.screen();
   if (!screen) return corner;
   const QRect area = screen->availableGeometry();
-  corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
-  corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
+  corner.setX(std::max(area.left() + m.left(), std::min(corner.x(), area.right() + 1 - m.right() - size.width())));
+  corner.setY(std::max(area.top() + m.top(), std::min(corner.y(), area.bottom() + 1 - m.bottom() - size.height())));
   return corner;
 }
 
@@ -166,7 +166,9 @@ void Dialog::ShowWithin(Window* parent) {
   if (auto* window = dynamic_cast<QWidget*>(parent)) {
     impl->dialog->setParent(window, impl->dialog->windowFlags());
     impl->dialog->layout()->activate();
-    impl->dialog->move(PlaceOn(*window, impl->dialog->size()));
+    // Placed by its content area: a window manager keeps that where it is
+    // asked to be, whatever frame it adds.
+    impl->dialog->setGeometry(QRect(PlaceOn(*window, impl->dialog->size()), impl->dialog->size()));
   }
   impl->dialog->show();
 }
