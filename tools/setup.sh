@@ -20,6 +20,8 @@ packages=(
   pulseaudio pulseaudio-utils
   # X from Python, for tools/measure/input_wait.sh
   python3-xlib
+  # a real window manager and RandR monitors for the window-manager end-to-end tests
+  openbox x11-xserver-utils
 )
 
 missing=()

@@ -33,7 +33,7 @@ WinGame::~WinGame() {
 void WinGame::Layout() {
   setWindowTitle("Pemola");
   setMinimumSize(200, 300);
-  setMaximumSize(32000, 32000);
+  SetMaxSize(32000, 32000);
   resize(600, 400);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);

@@ -37,7 +37,7 @@ WinGameFullscreen::~WinGameFullscreen() {
 void WinGameFullscreen::Layout() {
   setWindowTitle("Pemola");
   setMinimumSize(64, 64);
-  setMaximumSize(32000, 32000);
+  SetMaxSize(32000, 32000);
   resize(600, 400);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -50,13 +50,13 @@ void WinGameFullscreen::Layout() {
 }
 
 void WinGameFullscreen::CreateControls() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  viewLayout = new QVBoxLayout(this);
+  viewLayout->setContentsMargins(0, 0, 0, 0);
   gameView = new GameView;
   gameView->setObjectName("view");
-  layout->addWidget(gameView);
+  viewLayout->addWidget(gameView);
   WatchMouseMoves(gameView);
-  // Not part of the layout: shown over the view, it moves and resizes nothing.
+  // Not part of the layout: shown at an edge it lies over the view.
   menuBar = MenuBar1::CreateFor(this);
   menuBar->hide();
 }
@@ -78,12 +78,21 @@ void WinGameFullscreen::FitToScreen() {
 bool WinGameFullscreen::MenuBarVisible() const { return menuBar->isVisible(); }
 
 void WinGameFullscreen::SetMenuBarVisible(bool visible) {
-  if (visible == menuBar->isVisible()) return;
-  menuBar->setVisible(visible);
-  if (visible) {
-    menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
-    menuBar->raise();
+  if (visible != menuBar->isVisible()) {
+    menuBar->setVisible(visible);
+    if (visible) {
+      menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
+      menuBar->raise();
+    }
   }
+  PlaceView();
+}
+
+// Where the bar stays (on any screen but the first) the view starts below
+// it, so the bar hides none of the header.
+void WinGameFullscreen::PlaceView() {
+  const int top = menuBar->isVisible() && MenuBarWanted() ? menuBar->sizeHint().height() : 0;
+  if (viewLayout->contentsMargins().top() != top) viewLayout->setContentsMargins(0, top, 0, 0);
 }
 
 bool WinGameFullscreen::MenuBarWanted() const { return WindowManager::GetScreenForWindow(this) != 0; }
@@ -114,4 +123,10 @@ void WinGameFullscreen::Event_CancelClose(bool quitting) {
 void WinGameFullscreen::resizeEvent(QResizeEvent* event) {
   platform::WindowWidget::resizeEvent(event);
   if (menuBar->isVisible()) menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
+  PlaceView();
+}
+
+void WinGameFullscreen::moveEvent(QMoveEvent* event) {
+  platform::WindowWidget::moveEvent(event);
+  PlaceView();
 }

@@ -4,10 +4,12 @@
 
 class GameView;
 class QMenuBar;
+class QVBoxLayout;
 
 // The fullscreen game window: no title bar, no shadow, covering its screen.
-// Its menu bar lies over the top of the view and shows while the pointer
-// touches an edge of the window (always, on any screen but the first).
+// Its menu bar shows while the pointer touches an edge of the window, over
+// the top of the view; on any screen but the first it shows always, and the
+// view starts below it.
 // Closing it while it is the game window quits.
 class WinGameFullscreen : public platform::WindowWidget {
  public:
@@ -27,6 +29,7 @@ class WinGameFullscreen : public platform::WindowWidget {
   void Event_MouseMove(int x, int y) override;
   void Event_CancelClose(bool quitting) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   WinGameFullscreen();
@@ -34,7 +37,9 @@ class WinGameFullscreen : public platform::WindowWidget {
   void Layout();
   void CreateControls();
   bool MenuBarWanted() const;
+  void PlaceView();
 
   GameView* gameView = nullptr;
   QMenuBar* menuBar = nullptr;
+  QVBoxLayout* viewLayout = nullptr;
 };

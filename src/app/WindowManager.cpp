@@ -127,8 +127,9 @@ void CheckWindowBounds(platform::Window* window) {
 bool CheckDisplayChange() {
   const std::vector<platform::Screen> screens = platform::Screens();
   const size_t n = screens.size();
+  // A screen that goes away is a change too: windows on it are on no screen.
+  bool changed = iLastX.size() != n;
   for (auto* list : {&iLastX, &iLastY, &iLastWidth, &iLastHeight}) list->resize(n, 0);
-  bool changed = false;
   for (size_t i = n; i-- > 0;) {
     const platform::Rect& a = screens[i].Available;
     if (a.Left != iLastX[i] || a.Top != iLastY[i] || a.Width != iLastWidth[i] || a.Height != iLastHeight[i]) {

@@ -38,8 +38,8 @@ void WindowBoundsFromString(const std::string& text);
 // Keeps the window inside the usable area of its screen, leaving room for
 // a title bar above it.
 void CheckWindowBounds(platform::Window* window);
-// Whether a screen's usable area changed since the last call; after a
-// change every open window is kept on a screen.
+// Whether the number of screens or a screen's usable area changed since the
+// last call; after a change every open window is kept on a screen.
 bool CheckDisplayChange();
 // The index of the screen that shows the largest part of the window (the
 // lower index on a tie, 0 when on none), or -1 for no window.

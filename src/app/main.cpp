@@ -3,12 +3,15 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "platform/Application.h"
+#include "platform/ApplicationIcon.h"
+#include "platform/Resources.h"
 #include "view/SoundAssets.h"
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   QApplication::setApplicationName("Pemola");
   QApplication::setDesktopFileName("com.larkfen.pemola");
+  platform::SetApplicationIcon(platform::ResourcesFolder() + "/Icon.png");
   platform::MenuBar::SetApplicationMenuBar(MenuBar1::CreateFor);
   app.OnOpen = App::Event_Open;
   app.OnClose = App::Event_Close;

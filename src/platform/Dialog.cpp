@@ -1,11 +1,14 @@
 #include "platform/Dialog.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -18,6 +21,26 @@ namespace {
 std::function<void(Dialog&)>& observer() {
   static std::function<void(Dialog&)> fn;
   return fn;
+}
+
+// The top-left corner of the content area of a dialog of this size,
+// centred on the window and, with its frame, kept within the usable area of
+// the window's screen. The dialog's frame is taken to be as wide as the
+// window's.
+QPoint PlaceOn(const QWidget& window, const QSize& size) {
+  const QRect content = window.geometry();
+  const QRect frame = window.frameGeometry();
+  const QMargins m(content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
+                   frame.bottom() - content.bottom());
+  QPoint corner(content.x() + (content.width() - size.width()) / 2,
+                content.y() + (content.height() - size.height()) / 2);
+  const QScreen* screen = QGuiApplication::screenAt(content.center());
+  if (!screen) screen = window.screen();
+  if (!screen) return corner;
+  const QRect area = screen->availableGeometry();
+  corner.setX(std::max(area.left() + m.left(), std::min(corner.x(), area.right() + 1 - m.right() - size.width())));
+  corner.setY(std::max(area.top() + m.top(), std::min(corner.y(), area.bottom() + 1 - m.bottom() - size.height())));
+  return corner;
 }
 
 }  // namespace
@@ -47,7 +70,10 @@ Dialog::Dialog(const std::string& title, int width, int height) : impl(std::make
   layout->setSizeConstraint(QLayout::SetFixedSize);
   impl->content->setFixedSize(width, height);
   layout->addWidget(impl->content);
-  impl->dialog->setWindowFlag(Qt::Sheet);
+  // A dialog to window managers (a sheet would be a utility window, with
+  // buttons to minimise and maximise it), with a title and a close box.
+  impl->dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint);
   impl->dialog->setWindowModality(Qt::WindowModal);
   // Escape reaches the cancel button, not QDialog's own reject.
   QObject::connect(impl->dialog, &QDialog::rejected, impl->dialog, [this] {
@@ -118,14 +144,17 @@ void Dialog::FocusAndSelectAll(const std::string& name) {
   }
 }
 
+// The bar lies over the top of the content area, above the first control,
+// so the dialog keeps its size with or without it.
 void Dialog::SetMenuBarVisible(bool visible) {
   if (!impl->dialog) return;
   if (!impl->menuBar) {
     impl->menuBar = MenuBar::CreateApplicationMenuBarFor(impl->dialog);
     if (!impl->menuBar) return;
-    impl->dialog->layout()->setMenuBar(impl->menuBar);
   }
+  impl->menuBar->setGeometry(0, 0, impl->content->width(), impl->menuBar->sizeHint().height());
   impl->menuBar->setVisible(visible);
+  impl->menuBar->raise();
 }
 
 bool Dialog::MenuBarVisible() const { return impl->dialog && impl->menuBar && !impl->menuBar->isHidden(); }
@@ -137,15 +166,20 @@ void Dialog::ShowWithin(Window* parent) {
   if (auto* window = dynamic_cast<QWidget*>(parent)) {
     impl->dialog->setParent(window, impl->dialog->windowFlags());
     impl->dialog->layout()->activate();
-    const QRect area = window->geometry();
-    impl->dialog->move(area.x() + (area.width() - impl->dialog->width()) / 2, area.y() + 22);
+    // Placed by its content area: a window manager keeps that where it is
+    // asked to be, whatever frame it adds.
+    impl->dialog->setGeometry(QRect(PlaceOn(*window, impl->dialog->size()), impl->dialog->size()));
   }
   impl->dialog->show();
 }
 
+// The parent takes the keyboard back: without a window manager it would
+// fall to the root window, and keys would do nothing until a click.
 void Dialog::Close() {
   impl->open = false;
-  if (impl->dialog) impl->dialog->hide();
+  if (!impl->dialog) return;
+  impl->dialog->hide();
+  if (QWidget* parent = impl->dialog->parentWidget()) parent->activateWindow();
 }
 
 bool Dialog::IsOpen() const { return impl->open; }

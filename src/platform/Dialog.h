@@ -11,8 +11,10 @@ class Window;
 
 // A small dialog window of fixed size, built from named controls placed in
 // points from the top-left corner of its content area, in the system font.
-// It may show the application's menu bar above that area. Shown within a
-// parent window it is window-modal and does not wait: its buttons act.
+// It may show the application's menu bar over the top of that area. Shown
+// within a parent window it is centred on it, kept on its screen,
+// window-modal, and does not wait: its buttons act. Its close box acts as
+// the cancel button.
 class Dialog {
  public:
   enum class Role { Plain, Default, Cancel };

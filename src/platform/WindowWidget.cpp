@@ -1,7 +1,9 @@
 #include "platform/WindowWidget.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/Application.h"
@@ -11,6 +13,36 @@ namespace platform {
 WindowWidget::WindowWidget(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);
+  for (QScreen* screen : QGuiApplication::screens()) FollowScreen(screen);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+    FollowScreen(screen);
+    LimitSize();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, &WindowWidget::LimitSize, Qt::QueuedConnection);
+}
+
+void WindowWidget::FollowScreen(QScreen* screen) {
+  connect(screen, &QScreen::geometryChanged, this, &WindowWidget::LimitSize);
+}
+
+void WindowWidget::SetMaxSize(int width, int height) {
+  maxAsked = QSize(width, height);
+  LimitSize();
+}
+
+// The extent of all screens together: no window needs more.
+void WindowWidget::LimitSize() {
+  QRect all;
+  for (const QScreen* screen : QGuiApplication::screens()) all |= screen->geometry();
+  const QSize limit = all.isEmpty() ? maxAsked : maxAsked.boundedTo(all.size()).expandedTo(minimumSize());
+  if (limit != maximumSize()) setMaximumSize(limit);
+}
+
+// A window manager honours the limit; without one, a client may still make
+// the window larger, and the window shrinks back before it paints.
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (width() > maximumWidth() || height() > maximumHeight()) resize(size().boundedTo(maximumSize()));
 }
 
 WindowWidget::~WindowWidget() { Closed(this); }

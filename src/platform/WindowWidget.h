@@ -32,6 +32,10 @@ class WindowWidget : public QWidget, public Window {
 
   // Reports pointer moves over this control to Event_MouseMove too.
   void WatchMouseMoves(QWidget* control);
+  // The largest size asked for; the window grows no larger than all the
+  // screens together either, so no paint and no picture exceeds what they
+  // can show.
+  void SetMaxSize(int width, int height);
 
  protected:
   virtual void Event_Open() {}
@@ -42,9 +46,14 @@ class WindowWidget : public QWidget, public Window {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void FollowScreen(QScreen* screen);
+  void LimitSize();
+
   bool opened = false;
+  QSize maxAsked{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 };
 
 }  // namespace platform

@@ -7,10 +7,15 @@
 #include "app/WinGame.h"
 #include "app/WinGameFullscreen.h"
 #include "app/WindowManager.h"
+#include "platform/Screens.h"
 #include "support/Recorders.h"
 #include "view/GameView.h"
 
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <filesystem>
 
 namespace {
@@ -187,5 +192,40 @@ TEST_F(ShellTest, FullscreenMenuShowsAtTheEdges) {
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window->view(), &move);
     EXPECT_EQ(window->MenuBarVisible(), m.visible) << m.x << "," << m.y;
+  }
+}
+
+// On any screen but the first the bar stays, and the view starts below it;
+// at an edge of the first it lies over the view, which keeps its place.
+TEST_F(ShellTest, FullscreenViewStartsBelowABarThatStays) {
+  const QRect real = QGuiApplication::primaryScreen()->geometry();
+  const platform::Rect here{real.x(), real.y(), real.width(), real.height()};
+  const platform::Rect elsewhere{real.x() - 2000, real.y(), 1440, 900};
+  struct Case {
+    std::vector<platform::Screen> screens;
+    bool stays;
+  };
+  const Case cases[] = {{{{elsewhere, elsewhere}, {here, here}}, true}, {{{here, here}}, false}};
+  for (const Case& c : cases) {
+    platform::SetScreensSource([&] { return c.screens; });
+    App::Event_Open();
+    WinGameFullscreen* window = WinGameFullscreen::IfOpen();
+    ASSERT_TRUE(window);
+    const auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    if (!c.stays) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(5, 0), window->mapToGlobal(QPointF(5, 0)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(window->view(), &move);
+    }
+    window->layout()->activate();
+    EXPECT_TRUE(bar->isVisible()) << "stays " << c.stays;
+    EXPECT_EQ(window->view()->geometry().top(), c.stays ? bar->geometry().bottom() + 1 : 0) << "stays " << c.stays;
+    EXPECT_EQ(window->view()->geometry().bottom(), window->height() - 1);
+    platform::SetScreensSource(nullptr);
+    App::DelayPreload.reset();
+    App::tmrDC.reset();
+    Recorders::CloseWindows();
+    GameManager::game.reset();
   }
 }

@@ -124,7 +124,7 @@ TEST_F(WindowPlacementTest, KeysWithSpacesAndUnderscoresNameOneEntry) {
   EXPECT_EQ(WindowManager::sKey.size(), 1u);
 }
 
-TEST_F(WindowPlacementTest, DisplayWatch) {
+TEST_F(WindowPlacementTest, DisplayWatchSeesAddedRemovedAndChangedScreens) {
   FakeWindow w(1500, 100, 600, 400);
   windows = {&w};
   EXPECT_TRUE(WindowManager::CheckDisplayChange()) << "the first look always finds a change";
@@ -134,9 +134,10 @@ TEST_F(WindowPlacementTest, DisplayWatch) {
   screens.push_back(Laptop(1440));
   EXPECT_TRUE(WindowManager::CheckDisplayChange()) << "an added screen is a change";
   w.left = 1500;
+  EXPECT_FALSE(WindowManager::CheckDisplayChange());
   screens.pop_back();
-  EXPECT_FALSE(WindowManager::CheckDisplayChange()) << "a removed screen alone is not";
-  EXPECT_EQ(w.left, 1500) << "and moves no window";
+  EXPECT_TRUE(WindowManager::CheckDisplayChange()) << "a removed screen is a change";
+  EXPECT_EQ(w.Bounds(), (platform::Rect{840, 100, 600, 400})) << "its window comes back onto the screen left";
   EXPECT_EQ(WindowManager::iLastX.size(), 1u);
 
   screens[0].Available.Height = 800;  // a dock appears

@@ -3,7 +3,7 @@
 // results, a game some levels on, and the window mode. Or prints what such
 // a file holds, one line per setting and per highscore, for the end-to-end
 // tests and for looking by hand.
-//   pemola_prefs fullscreen|windowed [levels to skip]
+//   pemola_prefs fullscreen|windowed [levels to skip [window bounds text]]
 //   pemola_prefs show
 #include <QGuiApplication>
 #include <cstdio>
@@ -29,13 +29,14 @@ constexpr double Day = 86400.0;
 constexpr Result Results[] = {
     {"Ines K.", 27, 0}, {"Oskar T.", 14, 2}, {"Mira S.", 9, 5}, {"Pavel N.", 4, 9}};
 
-int write(const std::string& mode, int32_t skip, const char* program) {
+int write(const std::string& mode, int32_t skip, const std::string& bounds, const char* program) {
   HighscoreManager::LoadScores("");
   for (const Result& r : Results) HighscoreManager::AddScore(r.name, r.level, ResultsDate - r.daysAgo * Day);
   GameInstance game;
   game.SkipLevels(skip);
   Preferences::GameData = game.GetState();
   Preferences::Fullscreen = mode == "fullscreen";
+  WindowManager::WindowBoundsFromString(bounds);
   Preferences::Save();
 
   const auto file = Preferences::GetPrefFile(false);
@@ -75,9 +76,10 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);  // the game's timers and pictures need one
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "show" && argc == 2) return show(argv[0]);
-  if ((mode != "fullscreen" && mode != "windowed") || argc > 3) {
-    std::fprintf(stderr, "usage: %s fullscreen|windowed [levels to skip]\n       %s show\n", argv[0], argv[0]);
+  if ((mode != "fullscreen" && mode != "windowed") || argc > 4) {
+    std::fprintf(stderr, "usage: %s fullscreen|windowed [levels to skip [window bounds]]\n       %s show\n",
+                 argv[0], argv[0]);
     return 2;
   }
-  return write(mode, argc > 2 ? std::atoi(argv[2]) : 0, argv[0]);
+  return write(mode, argc > 2 ? std::atoi(argv[2]) : 0, argc > 3 ? argv[3] : "", argv[0]);
 }
