@@ -327,12 +327,12 @@ void GameInstance::AnimDo(int style, bool reverse) {
     if (pAnimEnd) PlayTransition(style, reverse);
   }
   ViewRef->Refresh();
-  pAnimEnd.reset();
-  pAnimStart.reset();
+  AnimPictures.Give(std::move(pAnimEnd));
+  AnimPictures.Give(std::move(pAnimStart));
 }
 
 std::unique_ptr<platform::Picture> GameInstance::Capture() {
-  auto picture = platform::Picture::Create(ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio());
+  auto picture = AnimPictures.Take(ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio());
   if (picture) ViewRef->Paint(picture->Graphics());
   return picture;
 }

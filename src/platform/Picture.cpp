@@ -78,6 +78,8 @@ int Picture::PixelHeight() const { return data->Colour().height(); }
 
 Graphics& Picture::Graphics() { return data->ColourGraphics(); }
 
+void Picture::Clear() { data->Clear(); }
+
 bool Picture::HasMask() const { return data->HasMask(); }
 
 Graphics& Picture::MaskGraphics() {

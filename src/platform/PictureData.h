@@ -40,6 +40,8 @@ class PictureData {
   QImage& Colour() { return colour; }
   const QImage& Colour() const { return colour; }
 
+  // Black, opaque and without a mask, keeping the colour's memory.
+  void Clear();
   bool HasMask() const { return hasMask; }
   // Adds an opaque mask when there is none.
   void AddMask();

@@ -345,3 +345,39 @@ TEST_F(TransitionTest, HighDensityCaptureHasTwiceThePixelsAndLogicalLayout) {
   EXPECT_EQ(canvas.frames.front(), (Rect{0, 24, 600, 278}));
   EXPECT_FALSE(game.pAnimStart);
 }
+
+TEST_F(TransitionTest, LaterTransitionsDrawIntoTheSameTwoPictures) {
+  game.TimerPause();  // a fade: its new screen was drawn with a mask
+  std::vector<const Picture*> kept;
+  for (const auto& p : game.AnimPictures.Kept()) kept.push_back(p.get());
+  ASSERT_EQ(kept.size(), 2u);
+
+  auto about = Picture::Create(600, 400);
+  const Picture* start = nullptr;
+  const Picture* end = nullptr;
+  bool masked = true;
+  int stale = -1;
+  check = [&] {
+    start = game.pAnimStart.get();
+    end = game.pAnimEnd.get();
+    masked = start->HasMask() || end->HasMask();
+    GameScreen::Draw(game, about->Graphics());
+    stale = RowsChanged(*end, *about, 0, 400);
+  };
+  game.ToggleAbout();
+  EXPECT_NE(start, end);
+  EXPECT_TRUE(std::ranges::find(kept, start) != kept.end());
+  EXPECT_TRUE(std::ranges::find(kept, end) != kept.end());
+  EXPECT_FALSE(masked);
+  EXPECT_EQ(stale, 0);  // the about screen as drawn now
+
+  // A view of another size gets captures of its own size.
+  canvas.width = 500;
+  screen = Picture::Create(500, 400);
+  int width = 0;
+  check = [&] { width = game.pAnimStart->Width() + game.pAnimEnd->Width(); };
+  game.ToggleAbout();
+  EXPECT_EQ(width, 1000);
+  EXPECT_FALSE(game.pAnimStart);
+  EXPECT_FALSE(game.pAnimEnd);
+}
