@@ -153,6 +153,11 @@ class GameInstance {
   std::unique_ptr<platform::Picture> Capture();
   void PlayTransition(int style, bool reverse);
   void FadeFrame(const platform::Picture& first, platform::Picture& second, double r);
-  void BoardSlideFrame(const platform::Picture& first, const platform::Picture& second, double e);
+  // Where a board slide frame put the old and the new board.
+  struct BoardPlaces {
+    int oldX, newX;
+  };
+  void BoardSlideFrame(const platform::Picture& first, const platform::Picture& second, double e,
+                       std::optional<BoardPlaces>& shown);
   void ViewSlideFrame(const platform::Picture& first, const platform::Picture& second, double e);
 };
