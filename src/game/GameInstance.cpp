@@ -1,6 +1,7 @@
 #include "game/GameInstance.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/App.h"
 #include "game/BlankoutTimer.h"
@@ -327,12 +328,12 @@ void GameInstance::AnimDo(int style, bool reverse) {
     if (pAnimEnd) PlayTransition(style, reverse);
   }
   ViewRef->Refresh();
-  pAnimEnd.reset();
-  pAnimStart.reset();
+  AnimPictures.Give(std::move(pAnimEnd));
+  AnimPictures.Give(std::move(pAnimStart));
 }
 
 std::unique_ptr<platform::Picture> GameInstance::Capture() {
-  auto picture = platform::Picture::Create(ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio());
+  auto picture = AnimPictures.Take(ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio());
   if (picture) ViewRef->Paint(picture->Graphics());
   return picture;
 }
@@ -349,6 +350,7 @@ void GameInstance::PlayTransition(int style, bool reverse) {
 
   int64_t now = platform::Ticks();
   int64_t shown = -1;
+  std::optional<BoardPlaces> boards;
   do {
     if (now != shown) {
       shown = now;
@@ -357,7 +359,7 @@ void GameInstance::PlayTransition(int style, bool reverse) {
       if (style == FadeStyle)
         FadeFrame(first, second, reverse ? 1 - left : left);
       else if (style == BoardSlideStyle)
-        BoardSlideFrame(first, second, reverse ? left : 1 - left);
+        BoardSlideFrame(first, second, reverse ? left : 1 - left, boards);
       else
         ViewSlideFrame(first, second, reverse ? left : 1 - left);
     } else {
@@ -378,16 +380,28 @@ void GameInstance::FadeFrame(const platform::Picture& first, platform::Picture& 
   });
 }
 
-void GameInstance::BoardSlideFrame(const platform::Picture& first, const platform::Picture& second, double e) {
+// The first frame covers the whole band; each later one hands the window
+// only the columns the two boards left and entered.
+void GameInstance::BoardSlideFrame(const platform::Picture& first, const platform::Picture& second, double e,
+                                   std::optional<BoardPlaces>& shown) {
   const int W = ViewRef->Width();
   const int oldX = static_cast<int>(BoardX * (1 - e) + e * -BoardWidth);
   const int newX = static_cast<int>((1 - e) * W + e * BoardX);
-  ViewRef->PaintFrame(0, BoardY, W, BoardHeight, [&](platform::Graphics& g) {
+  const auto frame = [&](platform::Graphics& g) {
     g.SetForeColor(0x000000);
     g.FillRect(0, BoardY, W, BoardHeight);
     g.DrawPicture(first, oldX, BoardY, BoardWidth, BoardHeight, BoardX, BoardY, BoardWidth, BoardHeight);
     g.DrawPicture(second, newX, BoardY, BoardWidth, BoardHeight, BoardX, BoardY, BoardWidth, BoardHeight);
-  });
+  };
+  if (!shown) {
+    ViewRef->PaintFrame(0, BoardY, W, BoardHeight, frame);
+  } else {
+    const auto moved = [&](int from, int to) {
+      return platform::Canvas::Rect{std::min(from, to), BoardY, std::abs(to - from) + BoardWidth, BoardHeight};
+    };
+    ViewRef->PaintFrameParts(0, BoardY, W, BoardHeight, {moved(shown->oldX, oldX), moved(shown->newX, newX)}, frame);
+  }
+  shown = BoardPlaces{oldX, newX};
 }
 
 void GameInstance::ViewSlideFrame(const platform::Picture& first, const platform::Picture& second, double e) {

@@ -8,6 +8,7 @@
 
 #include "platform/Date.h"
 #include "platform/Picture.h"
+#include "platform/PictureStock.h"
 
 namespace platform {
 class Canvas;
@@ -126,6 +127,8 @@ class GameInstance {
   int32_t ButtonNewX = 0, ButtonReloadX = 0, ButtonHighscoreX = 0, ButtonHelpX = 0;
   // The screen before and after a change, while a transition runs.
   std::unique_ptr<platform::Picture> pAnimStart, pAnimEnd;
+  // The two captures, kept between transitions to be drawn into again.
+  platform::PictureStock AnimPictures;
   // Pictures the drawing derives once and keeps: the header's gradient and
   // noise, its icons, the gloss over large titles, the screens' icons, and
   // the two darkening overlays.
@@ -150,6 +153,11 @@ class GameInstance {
   std::unique_ptr<platform::Picture> Capture();
   void PlayTransition(int style, bool reverse);
   void FadeFrame(const platform::Picture& first, platform::Picture& second, double r);
-  void BoardSlideFrame(const platform::Picture& first, const platform::Picture& second, double e);
+  // Where a board slide frame put the old and the new board.
+  struct BoardPlaces {
+    int oldX, newX;
+  };
+  void BoardSlideFrame(const platform::Picture& first, const platform::Picture& second, double e,
+                       std::optional<BoardPlaces>& shown);
   void ViewSlideFrame(const platform::Picture& first, const platform::Picture& second, double e);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -11,6 +12,11 @@ class Graphics;
 class Canvas {
  public:
   virtual ~Canvas() = default;
+
+  struct Rect {
+    int x, y, width, height;
+    bool operator==(const Rect&) const = default;
+  };
 
   // Size in logical pixels, and device pixels per logical pixel.
   virtual int Width() const = 0;
@@ -30,6 +36,12 @@ class Canvas {
   // Shows one transition frame at once: frame draws onto the canvas's own
   // surface, and only the given rectangle changes on screen.
   virtual void PaintFrame(int x, int y, int width, int height, const std::function<void(Graphics&)>& frame) = 0;
+  // The same, for a frame that differs from the one shown before only in
+  // the listed parts of the rectangle: only they reach the window.
+  virtual void PaintFrameParts(int x, int y, int width, int height, const std::vector<Rect>& /*changed*/,
+                               const std::function<void(Graphics&)>& frame) {
+    PaintFrame(x, y, width, height, frame);
+  }
 };
 
 }  // namespace platform

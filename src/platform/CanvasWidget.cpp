@@ -70,6 +70,19 @@ void CanvasWidget::PaintFrame(int x, int y, int w, int h, const std::function<vo
   frame = nullptr;
 }
 
+// The frame is drawn clipped to the changed parts, and only they are
+// written to the window.
+void CanvasWidget::PaintFrameParts(int x, int y, int w, int h, const std::vector<Rect>& changed,
+                                   const std::function<void(Graphics&)>& draw) {
+  QRegion parts;
+  for (const Rect& r : changed) parts += QRect(r.x, r.y, r.width, r.height);
+  parts &= QRect(x, y, w, h);
+  if (parts.isEmpty()) return;
+  frame = &draw;
+  repaint(parts);
+  frame = nullptr;
+}
+
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (frame)

@@ -23,6 +23,8 @@ class CanvasWidget : public QWidget, public Canvas {
   void RefreshRect(int x, int y, int width, int height) override;
   void UpdateNow() override;
   void PaintFrame(int x, int y, int width, int height, const std::function<void(Graphics&)>& frame) override;
+  void PaintFrameParts(int x, int y, int width, int height, const std::vector<Rect>& changed,
+                       const std::function<void(Graphics&)>& frame) override;
 
  protected:
   // When the control first shows.

@@ -67,6 +67,8 @@ int Picture::PixelHeight() const { return data->PixelSize().height(); }
 
 Graphics& Picture::Graphics() { return data->ColourGraphics(); }
 
+void Picture::Clear() { data->Clear(); }
+
 bool Picture::HasMask() const { return data->HasMask(); }
 
 Graphics& Picture::MaskGraphics() {

@@ -33,6 +33,8 @@ class Picture {
   int PixelHeight() const;
 
   platform::Graphics& Graphics();
+  // Black and opaque again, without a mask, in the same memory.
+  void Clear();
   bool HasMask() const;
   // The mask's surface; a picture without a mask gets an opaque one first.
   platform::Graphics& MaskGraphics();

@@ -53,6 +53,16 @@ PictureData::~PictureData() {
   maskSurface->Detach();
 }
 
+void PictureData::Clear() {
+  ColourChanged();
+  colour.fill(Qt::black);
+  hasMask = false;
+  uniformMask.reset();
+  mask = QImage();
+  composed = QImage();
+  MaskChanged();
+}
+
 void PictureData::AddMask() {
   if (hasMask) return;
   hasMask = true;

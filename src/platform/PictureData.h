@@ -50,6 +50,8 @@ class PictureData {
   // &hRRGGBB of a device pixel, which must lie inside.
   uint32_t PixelAt(int x, int y) const;
 
+  // Black, opaque and without a mask, keeping the colour's memory.
+  void Clear();
   bool HasMask() const { return hasMask; }
   // Adds an opaque mask when there is none.
   void AddMask();

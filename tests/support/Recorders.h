@@ -3,6 +3,7 @@
 // Test seams bundled: every sound played, beep and message dialog is
 // recorded instead of reaching the user, and the game's globals start from
 // their defaults.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ class FakeCanvas : public platform::Canvas {
     frames.push_back({x, y, w, h});
     if (onFrame) onFrame(frame);
   }
+  // Records the changed parts of the frame, then paints it as a whole.
+  void PaintFrameParts(int x, int y, int w, int h, const std::vector<platform::Canvas::Rect>& changed,
+                       const std::function<void(platform::Graphics&)>& frame) override {
+    std::vector<Rect>& parts = frameParts[frames.size()];
+    for (const auto& r : changed) parts.push_back({r.x, r.y, r.width, r.height});
+    PaintFrame(x, y, w, h, frame);
+  }
   struct Rect {
     int x, y, width, height;
     bool operator==(const Rect&) const = default;
@@ -51,6 +59,8 @@ class FakeCanvas : public platform::Canvas {
   double ratio = 1;
   int paints = 0;
   std::vector<Rect> frames;
+  // The changed parts of frames painted in parts, by the frame's index.
+  std::map<size_t, std::vector<Rect>> frameParts;
   std::function<void(platform::Graphics&)> onPaint;
   std::function<void(const std::function<void(platform::Graphics&)>&)> onFrame;
   void Refresh() override { ++refreshes; }

@@ -3,8 +3,10 @@
 // through looks like.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "game/BlankoutTimer.h"
 #include "support/DrawingFixture.h"
@@ -344,4 +346,94 @@ TEST_F(TransitionTest, HighDensityCaptureHasTwiceThePixelsAndLogicalLayout) {
   EXPECT_FALSE(canvas.frames.empty());
   EXPECT_EQ(canvas.frames.front(), (Rect{0, 24, 600, 278}));
   EXPECT_FALSE(game.pAnimStart);
+}
+
+TEST_F(TransitionTest, LaterTransitionsDrawIntoTheSameTwoPictures) {
+  game.TimerPause();  // a fade: its new screen was drawn with a mask
+  std::vector<const Picture*> kept;
+  for (const auto& p : game.AnimPictures.Kept()) kept.push_back(p.get());
+  ASSERT_EQ(kept.size(), 2u);
+
+  auto about = Picture::Create(600, 400);
+  const Picture* start = nullptr;
+  const Picture* end = nullptr;
+  bool masked = true;
+  int stale = -1;
+  check = [&] {
+    start = game.pAnimStart.get();
+    end = game.pAnimEnd.get();
+    masked = start->HasMask() || end->HasMask();
+    GameScreen::Draw(game, about->Graphics());
+    stale = RowsChanged(*end, *about, 0, 400);
+  };
+  game.ToggleAbout();
+  EXPECT_NE(start, end);
+  EXPECT_TRUE(std::ranges::find(kept, start) != kept.end());
+  EXPECT_TRUE(std::ranges::find(kept, end) != kept.end());
+  EXPECT_FALSE(masked);
+  EXPECT_EQ(stale, 0);  // the about screen as drawn now
+
+  // A view of another size gets captures of its own size.
+  canvas.width = 500;
+  screen = Picture::Create(500, 400);
+  int width = 0;
+  check = [&] { width = game.pAnimStart->Width() + game.pAnimEnd->Width(); };
+  game.ToggleAbout();
+  EXPECT_EQ(width, 1000);
+  EXPECT_FALSE(game.pAnimStart);
+  EXPECT_FALSE(game.pAnimEnd);
+}
+
+TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
+  // The window keeps what it showed outside the parts a frame hands it;
+  // the frames must look as if each had been shown whole.
+  struct Case {
+    const char* change;
+    std::function<void(GameInstance&)> act;
+  };
+  const Case cases[] = {
+      {"blankout", [](GameInstance& g) { g.DoBlankout(); }},
+      {"reversed",
+       [](GameInstance& g) {
+         g.AnimSetup();
+         g.DoingBlankout = true;
+         g.AnimDo(1, true);
+       }},
+  };
+  recorders.ticksPerRead = 1;
+  auto whole = Picture::Create(600, 400);
+  auto scratch = Picture::Create(600, 400);
+  int wrong = 0, narrower = 0;
+  canvas.onFrame = [&](const std::function<void(platform::Graphics&)>& frame) {
+    frame(whole->Graphics());
+    const auto parts = canvas.frameParts.find(canvas.frames.size() - 1);
+    if (parts == canvas.frameParts.end()) {
+      frame(screen->Graphics());
+    } else {
+      scratch->Graphics().DrawPicture(*screen, 0, 0);
+      frame(scratch->Graphics());
+      std::vector<bool> columns(600);
+      for (const Rect& r : parts->second) {
+        screen->Graphics().DrawPicture(*scratch, r.x, r.y, r.width, r.height, r.x, r.y, r.width, r.height);
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.width, 600); ++x) columns[x] = true;
+      }
+      narrower += std::ranges::count(columns, true) < 600;
+    }
+    wrong += RowsChanged(*screen, *whole, 0, 400);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    game.NewGame(false);
+    Show();
+    GameScreen::Draw(game, whole->Graphics());
+    canvas.frames.clear();
+    canvas.frameParts.clear();
+    wrong = narrower = 0;
+    c.act(game);
+    EXPECT_GE(canvas.frames.size(), 10u);
+    EXPECT_FALSE(canvas.frameParts.contains(0));  // the first frame is handed over whole
+    EXPECT_EQ(canvas.frameParts.size(), canvas.frames.size() - 1);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(narrower, static_cast<int>(canvas.frames.size()) - 1);
+  }
 }

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The frames of each transition as they reach the X server: the game runs
+# fullscreen under an Xvfb whose screen is a file (-fbdir), sampled every
+# 2 ms by fb_sampler.cpp. Each round reloads the board (board slide),
+# opens and closes the about screen (view slides), and resumes, pauses and
+# resumes the countdown (fades).
+# Usage: transition_frames.sh PROGRAM SIZE [ROUNDS]   (SIZE e.g. 1920x1080)
+# With TRANSITION_FRAMES_KEEP=FOLDER, the key times and samples are kept there.
+#
+# For each transition it prints the distinct frames shown (a fade has 10,
+# a slide 15, the final screen included; a picture caught while the X server
+# writes a frame, shown less than 8 ms with its rows those of the frame
+# before or after but for one, is not counted), the longest step between two of them, and the length: from
+# one frame interval (1/60 s) before the first change, as the first frame of
+# a transition still shows the old screen, to the final screen. Designed:
+# 167 ms fade, 250 ms slides. The program must have its resources beside it
+# (the build tree's build/src/pemola has).
+set -u
+program=$1 size=$2 rounds=${3:-4}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.sh"
+work=$(mktemp -d)
+mkdir "$work/fb"
+start_xvfb "$size" -fbdir "$work/fb"
+g++ -O2 -o "$work/fb_sampler" "$here/fb_sampler.cpp" || exit 1
+
+"$program" >/dev/null 2>&1 &
+pid=$!
+win=
+for _ in $(seq 100); do
+  win=$(xdotool search --name '^Pemola$' 2>/dev/null | while read -r w; do
+    xwininfo -id "$w" | grep -q IsViewable && echo "$w"; done | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "no game window" >&2; exit 1; }
+xdotool windowfocus "$win"
+sleep 2
+
+"$work/fb_sampler" "$work/fb/Xvfb_screen0" >"$work/samples" &
+sampler=$!
+sleep 0.5
+press() {
+  echo "$(date +%s%N) $2" >>"$work/keys"
+  xdotool key "$1"
+  sleep 1.2
+}
+for _ in $(seq "$rounds"); do
+  press r "board-slide"
+  press i "view-slide"
+  press i "view-slide"
+  press p "fade"
+  press p "fade"
+  press p "fade"
+done
+kill "$sampler"
+echo "$size, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+
+python3 "$here/transition_frames.py" "$work/keys" "$work/samples"
+# The raw keys and samples, when asked for: TRANSITION_FRAMES_KEEP=FOLDER.
+[ -n "${TRANSITION_FRAMES_KEEP:-}" ] && cp "$work/keys" "$work/samples" "$TRANSITION_FRAMES_KEEP/"
