@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Date.h"
+#include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
 #include "platform/PictureStock.h"
 
@@ -136,6 +137,9 @@ class GameInstance {
   std::unique_ptr<platform::Picture> pHelpIcon, pHighscoreIcon, pReloadIcon;
   std::unique_ptr<platform::Picture> pPausedGloss, pBackArrow, pCloseIcon;
   std::unique_ptr<platform::Picture> pDarkOverlay, pDarkGlossOverlay;
+  // The about or highscore screen as last drawn, copied while neither what
+  // it shows nor the view's size changes.
+  platform::KeptDrawing KeptScreen;
   // The button where the current press began, and the one drawn pressed.
   int32_t iMouseInButton = HeaderButton::None;
   int32_t iButtonDown = HeaderButton::None;

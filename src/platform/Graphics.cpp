@@ -318,6 +318,12 @@ void Graphics::DrawPictureTiled(const Picture& picture, int x, int y, int width,
   p->drawImage(QPointF(area.topLeft()), *s.image, QRectF(s.rect));
 }
 
+bool Graphics::DrawsPixels() const {
+  if (!impl->surface) return false;
+  Painting p(*impl->surface, impl->clip);
+  return p && p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster;
+}
+
 Graphics Graphics::Clip(int x, int y, int width, int height) const {
   Graphics part(*this);
   part.impl->origin = impl->origin + QPoint(x, y);
@@ -391,6 +397,8 @@ std::string Graphics::Condensed(const std::string& text, double width) const {
 void Graphics::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
   impl->metrics = std::move(metrics);
 }
+
+const std::shared_ptr<const TextMetrics>& Graphics::TextMetricsSet() const { return impl->metrics; }
 
 void Graphics::SetDefaultTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
   DefaultMetrics() = std::move(metrics);

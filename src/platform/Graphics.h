@@ -83,6 +83,10 @@ class Graphics {
   // size, so a wide row of small tiles is one drawing operation.
   void DrawPictureTiled(const Picture& picture, int x, int y, int width, int height);
 
+  // Whether drawing here lands in pixels (a picture, a window) rather than
+  // in a recording or a document.
+  bool DrawsPixels() const;
+
   // The part at x, y, width by height, with the pen and font of this one.
   Graphics Clip(int x, int y, int width, int height) const;
 
@@ -93,6 +97,8 @@ class Graphics {
   // Measure through these metrics instead of the installed fonts; clipped
   // parts made afterwards inherit them. Null restores the default.
   void SetTextMetrics(std::shared_ptr<const TextMetrics> metrics);
+  // The metrics set by SetTextMetrics; null when none was.
+  const std::shared_ptr<const TextMetrics>& TextMetricsSet() const;
   // The metrics of every surface that has none of its own; null restores
   // the installed fonts' metrics. For tests.
   static void SetDefaultTextMetrics(std::shared_ptr<const TextMetrics> metrics);

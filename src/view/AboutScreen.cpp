@@ -34,12 +34,11 @@ void ShadeTitle(GameInstance& game, platform::Graphics& g, int x, int y, double 
     g.DrawPicture(*game.pPausedGloss, x, trunc(y - g.TextAscent() + 2), trunc(width), height, 0, 0, 1, height);
 }
 
-}  // namespace
-
-void DrawAbout(GameInstance& game, platform::Graphics& g) {
+void DrawScreen(GameInstance& game, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
-  game.HeaderHeight = 0;
+  g.SetForeColor(0x000000);
+  g.FillRect(0, 0, W, H);
 
   const platform::Picture* icon = PictureAssets::Icon();
   int IW = 0;
@@ -96,6 +95,14 @@ void DrawAbout(GameInstance& game, platform::Graphics& g) {
   g.SetForeColor(0xEEEEEE);
   const int bm = trunc((W + H) * 0.01);
   g.DrawString(HowToPlay, bm, trunc(lineY + th + th + th / 2), W - 2 * bm);
+}
+
+}  // namespace
+
+// Nothing on the screen changes but with the view's size.
+void DrawAbout(GameInstance& game, platform::Graphics& g) {
+  game.HeaderHeight = 0;
+  game.KeptScreen.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(game, own); });
 }
 
 }  // namespace AboutScreen

@@ -94,10 +94,11 @@ void Draw(GameInstance& game, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   game.HeaderHeight = 0;
-  g.SetForeColor(0x000000);
-  g.FillRect(0, 0, W, H);
   if (game.ViewMode == ViewModes::About) return AboutScreen::DrawAbout(game, g);
   if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(game, g);
+  game.KeptScreen.Forget();
+  g.SetForeColor(0x000000);
+  g.FillRect(0, 0, W, H);
 
   g.SetTextFont(FontName);
   const bool paused = game.IsPaused();

@@ -1,6 +1,7 @@
 #include "view/HighscoreScreen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "game/GameInstance.h"
@@ -43,16 +44,37 @@ std::string DateText(double totalSeconds) {
   return date.ShortDate() + " " + date.ShortTime();
 }
 
-}  // namespace
+// Everything the table shows, each name preceded by its length.
+std::string TableKey() {
+  std::string key;
+  const auto& names = HighscoreManager::ScoreName;
+  const auto& levels = HighscoreManager::ScoreLevel;
+  const auto& dates = HighscoreManager::ScoreDate;
+  const auto& fresh = HighscoreManager::ScoreNew;
+  const size_t n = std::min({names.size(), levels.size(), dates.size(), fresh.size()});
+  char number[64];
+  for (size_t k = 0; k < n; ++k) {
+    std::snprintf(number, sizeof number, "%zu:", names[k].size());
+    key += number + names[k];
+    std::snprintf(number, sizeof number, " %d %.17g %d\n", levels[k], dates[k], fresh[k] ? 1 : 0);
+    key += number;
+  }
+  return key;
+}
 
-void DrawHighscore(GameInstance& game, platform::Graphics& g) {
+int BarHeight(platform::Graphics& g, double size) {
+  g.SetTextFont("System");
+  g.SetTextSize(size);
+  return trunc(g.TextHeight() + 4);
+}
+
+void DrawScreen(GameInstance& game, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
-  g.SetTextFont("System");
+  g.SetForeColor(0x000000);
+  g.FillRect(0, 0, W, H);
   double size = std::max(11.0, (W + H) * 0.015);
-  g.SetTextSize(size);
-  const int HH = trunc(g.TextHeight() + 4);
-  game.HeaderHeight = HH;
+  const int HH = BarHeight(g, size);
   DrawBar(game, g, W, HH);
 
   const auto& names = HighscoreManager::ScoreName;
@@ -82,6 +104,15 @@ void DrawHighscore(GameInstance& game, platform::Graphics& g) {
     y += textHeight - ascent;
     g.DrawLine(0, trunc(y), W, trunc(y));
   }
+}
+
+}  // namespace
+
+// Drawn anew only when the table or the view's size changes: its dates are
+// formatted then, not at every paint.
+void DrawHighscore(GameInstance& game, platform::Graphics& g) {
+  game.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
+  game.KeptScreen.Draw(g, "highscore\n" + TableKey(), [&](platform::Graphics& own) { DrawScreen(game, own); });
 }
 
 }  // namespace HighscoreScreen

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "store/HighscoreManager.h"
 #include "support/DrawingFixture.h"
 #include "support/RecordingSurface.h"
@@ -133,4 +135,34 @@ TEST_F(HighscoreScreenTest, DateShownOnlyForEntriesThatHaveOne) {
   ASSERT_EQ(dates.size(), 1u);
   EXPECT_EQ(dates[0]->text, platform::Date(3.7e9).ShortDate() + " " + platform::Date(3.7e9).ShortTime());
   EXPECT_EQ(dates[0]->y, Names(rec.drawing())[1]->y);  // P1, the middle row
+}
+
+// The screen is kept as a picture between paints; any change to the table
+// draws it anew, and a copied screen still gives the bar's height.
+TEST_F(HighscoreScreenTest, KeptScreenFollowsEveryChangeOfTheTable) {
+  const std::vector<std::function<void()>> changes = {
+      [] { HighscoreManager::ScoreName[2] = "Q2"; },
+      [] { HighscoreManager::ScoreLevel[2] = 9; },
+      [] { HighscoreManager::ScoreDate[2] = 3.7e9; },
+      [] { HighscoreManager::ScoreNew[2] = true; },
+      [] { HighscoreManager::ScoreName.push_back("P5"); HighscoreManager::ScoreLevel.push_back(6);
+           HighscoreManager::ScoreDate.push_back(0); HighscoreManager::ScoreNew.push_back(false); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    Table(5);
+    auto kept = Render();
+    game.HeaderHeight = 0;
+    changes[i]();
+    GameScreen::Draw(game, kept->Graphics());
+    EXPECT_EQ(game.HeaderHeight, 22);
+    GameInstance fresh;
+    fresh.ViewMode = ViewModes::Highscore;
+    auto expected = platform::Picture::Create(600, 400);
+    GameScreen::Draw(fresh, expected->Graphics());
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 600; ++x) differing += kept->Pixel(x, y) != expected->Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
 }

@@ -1,0 +1,47 @@
+#include "platform/KeptDrawing.h"
+
+#include <cmath>
+
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+namespace platform {
+namespace {
+
+// A picture of g's size whose pixels land one to one on g's.
+bool Fits(const Picture& picture, const Graphics& g) {
+  const double ratio = g.DevicePixelRatio();
+  return picture.Width() == g.Width() && picture.Height() == g.Height() && picture.DevicePixelRatio() == ratio &&
+         picture.PixelWidth() == std::lround(g.Width() * ratio) &&
+         picture.PixelHeight() == std::lround(g.Height() * ratio);
+}
+
+}  // namespace
+
+KeptDrawing::KeptDrawing() = default;
+KeptDrawing::~KeptDrawing() = default;
+KeptDrawing::KeptDrawing(KeptDrawing&&) noexcept = default;
+KeptDrawing& KeptDrawing::operator=(KeptDrawing&&) noexcept = default;
+
+void KeptDrawing::Draw(Graphics& g, const std::string& newKey, const std::function<void(Graphics&)>& draw) {
+  if (!g.DrawsPixels()) return draw(g);
+  if (!picture || key != newKey || !Fits(*picture, g)) {
+    picture = Picture::Create(g.Width(), g.Height(), g.DevicePixelRatio());
+    if (!picture || !Fits(*picture, g)) {
+      picture.reset();
+      return draw(g);
+    }
+    Graphics& own = picture->Graphics();
+    own.SetTextMetrics(g.TextMetricsSet());
+    draw(own);
+    key = newKey;
+  }
+  g.DrawPicture(*picture, 0, 0);
+}
+
+void KeptDrawing::Forget() {
+  picture.reset();
+  key.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Graphics;
+class Picture;
+
+// A drawing that covers a whole surface, kept as a picture of the surface's
+// size and copied from it while what it shows stays the same: a screen
+// that changes only with its content (a table, a version) and the view's
+// size is drawn once and then costs one copy.
+class KeptDrawing {
+ public:
+  KeptDrawing();
+  ~KeptDrawing();
+  KeptDrawing(const KeptDrawing&) = delete;
+  KeptDrawing& operator=(const KeptDrawing&) = delete;
+  KeptDrawing(KeptDrawing&&) noexcept;
+  KeptDrawing& operator=(KeptDrawing&&) noexcept;
+
+  // Draws onto g what draw draws on a surface of g's size. draw must set
+  // every pixel and depend on nothing but key, g's size and pixel ratio;
+  // it runs again when one of them changed since the kept picture was
+  // made. A surface that records the drawing rather than its pixels, or
+  // a ratio that gives no whole number of pixels, gets draw itself.
+  void Draw(Graphics& g, const std::string& key, const std::function<void(Graphics&)>& draw);
+  // Lets the kept picture go, to free its memory.
+  void Forget();
+
+ private:
+  std::unique_ptr<Picture> picture;
+  std::string key;
+};
+
+}  // namespace platform
