@@ -10,7 +10,10 @@
 // The system libraries are built without frame pointers, so the fast
 // unwinder stops at the first frame in one of them (for that message, in
 // the C library) and nothing would tell whose allocation it is. Stacks are
-// therefore taken with the full unwinder. With whole stacks, a library's
+// therefore taken with the full unwinder, eight frames deep: the libraries'
+// leaks show their own frames within five, and the full unwinder's cost
+// grows with the depth (at thirty frames, sounds decoded on a busy machine
+// ran past the decoder's time limit). With whole stacks, a library's
 // name may appear below the program's own frames too (Qt's event loop runs
 // in GLib), so GLib and GObject are matched by their allocating functions,
 // which only ever sit above the program's code, never below it.
@@ -19,7 +22,7 @@
 // program's: its own code is linked into the executable.
 // tests/sanitizer/own_leak_check.sh proves that the program's own leaks are
 // still reported.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0:malloc_context_size=8"; }
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libgstreamer-1.0.so\n"
