@@ -1,10 +1,12 @@
 #include "platform/Sound.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "platform/AudioOutput.h"
@@ -17,6 +19,38 @@ std::function<void(const Sound&)>& observer() {
   return fn;
 }
 
+// Decoding cannot finish once the application object is gone, so whatever
+// still decodes when it goes is stopped first.
+class RunningDecodings {
+ public:
+  static RunningDecodings& Instance() {
+    static RunningDecodings* running = [] {
+      qAddPostRoutine([] { RunningDecodings::Instance().StopAll(); });
+      return new RunningDecodings;
+    }();
+    return *running;
+  }
+  void Add(QThread* thread) {
+    const std::lock_guard lock(mutex);
+    threads.insert(thread);
+  }
+  void Remove(QThread* thread) {
+    const std::lock_guard lock(mutex);
+    threads.erase(thread);
+  }
+  void StopAll() {
+    const std::lock_guard lock(mutex);
+    for (QThread* thread : threads) {
+      thread->quit();
+      thread->wait();
+    }
+  }
+
+ private:
+  std::mutex mutex;
+  std::set<QThread*> threads;
+};
+
 }  // namespace
 
 // The samples of one sound, given once by whichever thread decoded them,
@@ -27,6 +61,7 @@ class Sound::Decoding {
   // sound stays silent.
   ~Decoding() {
     if (!thread) return;
+    RunningDecodings::Instance().Remove(thread.get());
     thread->quit();
     thread->wait();
   }
@@ -84,6 +119,7 @@ std::unique_ptr<Sound> Sound::OpenInBackground(const std::string& path) {
   auto decoding = std::make_unique<Decoding>();
   Decoding* d = decoding.get();  // the thread is waited for before it goes
   decoding->thread.reset(QThread::create([d, path] { d->Finish(DecodeAudioFileHere(path)); }));
+  RunningDecodings::Instance().Add(decoding->thread.get());
   decoding->thread->start();
   return std::unique_ptr<Sound>(new Sound(path, std::move(decoding)));
 }

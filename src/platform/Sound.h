@@ -21,8 +21,8 @@ class Sound {
   // is done is heard when it is done; a file that does not decode stays
   // silent.
   static std::unique_ptr<Sound> OpenInBackground(const std::string& path);
-  // Stops decoding that is still running and waits for its thread. Sounds
-  // that decode in the background must go before the application object.
+  // Stops decoding that is still running and waits for its thread. Decoding
+  // still running when the application object goes is stopped then.
   ~Sound();
 
   void Play();
