@@ -46,6 +46,16 @@ PictureData::~PictureData() {
   maskSurface->Detach();
 }
 
+bool PictureData::FillColour(QRgb rgb) {
+  const double ratio = colour.devicePixelRatio();
+  if (colour.isNull() || colour.width() != width * ratio || colour.height() != height * ratio) return false;
+  if (uniformColour == rgb) return true;
+  ColourChanged();
+  colour.fill(rgb);
+  uniformColour = rgb;
+  return true;
+}
+
 void PictureData::AddMask() {
   if (hasMask) return;
   hasMask = true;
