@@ -123,6 +123,22 @@ void BM_DrawScreen(benchmark::State& state, Screen screen) {
   for (auto _ : state) GameScreen::Draw(game, target->Graphics());
 }
 
+// A transition's capture of the countdown: a new picture of the view's
+// size and one full Draw onto it.
+void BM_CaptureScreen(benchmark::State& state) {
+  UseShippedPictures();
+  const int w = static_cast<int>(state.range(0));
+  const int h = static_cast<int>(state.range(1));
+  GameInstance game;
+  Prepare(game, 4);
+  GameScreen::Draw(game, platform::Picture::Create(w, h)->Graphics());
+  for (auto _ : state) {
+    auto capture = platform::Picture::Create(w, h);
+    GameScreen::Draw(game, capture->Graphics());
+    benchmark::DoNotOptimize(capture);
+  }
+}
+
 // One transition frame half-way through: the style's change is made
 // between the two captures, as the game does.
 void TimeFrame(benchmark::State& state, int style, int64_t elapsed, const std::function<void(GameInstance&)>& change) {
@@ -177,6 +193,7 @@ BENCHMARK_CAPTURE(BM_DrawScreen, gameover, Screen::GameOver)->VIEW_SIZES->Unit(b
 BENCHMARK_CAPTURE(BM_DrawScreen, paused, Screen::Paused)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawScreen, about, Screen::About)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawScreen, highscore, Screen::Highscore)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaptureScreen)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardSlideFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSlideFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);

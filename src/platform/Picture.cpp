@@ -38,9 +38,10 @@ std::unique_ptr<Picture> Picture::Create(int width, int height, double ratio) {
   if (pw > std::numeric_limits<int>::max() || ph > std::numeric_limits<int>::max()) return nullptr;
   QImage colour(static_cast<int>(pw), static_cast<int>(ph), QImage::Format_RGB32);
   if (colour.isNull()) return nullptr;
-  colour.fill(Qt::black);
   colour.setDevicePixelRatio(ratio);
-  return std::unique_ptr<Picture>(new Picture(std::make_unique<PictureData>(width, height, colour)));
+  auto data = std::make_unique<PictureData>(width, height, std::move(colour));
+  if (!data->FillColour(0xFF000000u)) data->Colour().fill(Qt::black);
+  return std::unique_ptr<Picture>(new Picture(std::move(data)));
 }
 
 std::unique_ptr<Picture> Picture::Open(const std::string& path) {

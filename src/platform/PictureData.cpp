@@ -54,13 +54,25 @@ PictureData::~PictureData() {
 }
 
 void PictureData::Clear() {
-  ColourChanged();
-  colour.fill(Qt::black);
+  if (!FillColour(0xFF000000u)) {
+    ColourChanged();
+    colour.fill(Qt::black);
+  }
   hasMask = false;
   uniformMask.reset();
   mask = QImage();
   composed = QImage();
   MaskChanged();
+}
+
+bool PictureData::FillColour(QRgb rgb) {
+  const double ratio = colour.devicePixelRatio();
+  if (colour.isNull() || colour.width() != width * ratio || colour.height() != height * ratio) return false;
+  if (uniformColour == rgb) return true;
+  ColourChanged();
+  colour.fill(rgb);
+  uniformColour = rgb;
+  return true;
 }
 
 void PictureData::AddMask() {

@@ -62,7 +62,15 @@ class PictureData {
   int MaskAt(int x, int y) const;
 
   // Every write to the colour or to the mask calls one of these first.
-  void ColourChanged() { ++colourVersion; }
+  void ColourChanged() {
+    ++colourVersion;
+    uniformColour.reset();
+  }
+  // Sets every pixel of the colour to rgb; nothing to do when they all are
+  // already (a new picture is black, and a screen drawn into it starts by
+  // filling it black). False when the colour's pixels do not match its
+  // logical size whole, where a painter's fill would leave the edge.
+  bool FillColour(QRgb rgb);
   void MaskChanged() { ++maskVersion; }
 
   Graphics& ColourGraphics() { return colourGraphics; }
@@ -100,6 +108,7 @@ class PictureData {
   QImage colour;
   QImage file;  // straight ARGB32 as read, until split
   bool hasMask = false;
+  std::optional<QRgb> uniformColour;  // while every pixel of the colour is this
   std::optional<int> uniformMask;
   QImage mask;
   uint64_t colourVersion = 1;

@@ -29,7 +29,8 @@ QPainter* PictureSurface::Begin() {
 void PictureSurface::End() { painter.reset(); }
 
 bool PictureSurface::FillWhole(QRgb colour) {
-  if (!isMask || !data) return false;
+  if (!data) return false;
+  if (!isMask) return data->FillColour(colour);
   data->SetUniformMask(qGray(colour));
   return true;
 }

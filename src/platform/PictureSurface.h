@@ -21,7 +21,8 @@ class PictureSurface : public Surface {
   double DevicePixelRatio() const override;
   QPainter* Begin() override;
   void End() override;
-  // A whole mask filled with one grey becomes a uniform level.
+  // A whole mask filled with one grey becomes a uniform level; a whole
+  // colour filled with what it holds everywhere already is left alone.
   bool FillWhole(QRgb colour) override;
 
  private:

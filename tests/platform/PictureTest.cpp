@@ -303,3 +303,36 @@ TEST_F(PictureFileTest, UnreadableFilesGiveNothing) {
   EXPECT_FALSE(Picture::Open(Path("missing.png")));
   EXPECT_FALSE(Picture::Open(""));
 }
+
+// A whole fill with the colour a picture holds everywhere is skipped, so
+// every way of changing a picture must make the next whole fill happen.
+TEST(PictureTest, WholeFillAfterAnyChangeCoversEveryPixel) {
+  struct Change {
+    const char* name;
+    void (*apply)(Picture&);
+  };
+  const Change changes[] = {
+      {"none", [](Picture&) {}},
+      {"pixel", [](Picture& p) { p.SetPixel(3, 2, 0x123456); }},
+      {"fill", [](Picture& p) { p.Graphics().SetForeColor(0x00FF00); p.Graphics().FillRect(1, 1, 3, 2); }},
+      {"line", [](Picture& p) { p.Graphics().SetForeColor(0xFFFFFF); p.Graphics().DrawLine(0, 0, 6, 4); }},
+      {"picture", [](Picture& p) { p.Graphics().DrawPicture(*Filled(2, 2, 0x0000FF), 4, 3); }},
+      {"whole fill", [](Picture& p) { p.Graphics().SetForeColor(0xFF0000); p.Graphics().FillRect(0, 0, 7, 5); }},
+  };
+  for (const double ratio : {1.0, 2.0, 1.5}) {
+    for (const Change& change : changes) {
+      for (const uint32_t fill : {0x000000u, 0x336699u}) {
+        SCOPED_TRACE(testing::Message() << ratio << " " << change.name << " " << std::hex << fill);
+        auto pic = Picture::Create(7, 5, ratio);
+        pic->Graphics().SetForeColor(fill);
+        pic->Graphics().FillRect(0, 0, 7, 5);
+        change.apply(*pic);
+        pic->Graphics().SetForeColor(fill);
+        pic->Graphics().FillRect(0, 0, 7, 5);
+        // The device pixels wholly inside the picture's logical area.
+        for (int y = 0; y < static_cast<int>(5 * ratio); ++y)
+          for (int x = 0; x < static_cast<int>(7 * ratio); ++x) ASSERT_EQ(pic->Pixel(x, y), fill) << x << ", " << y;
+      }
+    }
+  }
+}

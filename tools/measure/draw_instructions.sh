@@ -6,7 +6,8 @@
 # e.g. draw_instructions.sh build/bench/pemola_bench 'DrawScreen/highscore/w:1920' 'GameScreen::Draw('
 # Each benchmark runs twice, briefly and longer; the difference of the two
 # counts over the difference of the calls leaves out the first drawing's
-# loading of fonts and pictures.
+# loading of fonts and pictures. At 3840 x 2160 callgrind runs too few
+# calls in a second for that difference to hold; use the smaller sizes.
 set -euo pipefail
 bench=${1:-build/bench/pemola_bench}
 filter=${2:-'DrawScreen/.*/w:1920'}
