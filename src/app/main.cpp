@@ -5,7 +5,6 @@
 #include "platform/Application.h"
 #include "platform/ApplicationIcon.h"
 #include "platform/Resources.h"
-#include "view/SoundAssets.h"
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
@@ -19,6 +18,5 @@ int main(int argc, char** argv) {
   const int status = app.Run();
   App::DelayPreload.reset();
   App::tmrDC.reset();
-  SoundAssets::Forget();  // a quit during decoding stops it while Qt stands
   return status;
 }

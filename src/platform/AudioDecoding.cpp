@@ -7,7 +7,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <mutex>
 
 namespace platform {
 namespace {
@@ -66,23 +65,17 @@ bool Decode(const QString& file, AudioSamples& samples) {
 
 }  // namespace
 
-std::shared_ptr<const AudioSamples> DecodeAudioFileHere(const std::string& path) {
-  // Decoders started together would only compete for the same cores.
-  static std::mutex oneAtATime;
+std::shared_ptr<const AudioSamples> DecodeAudioFile(const std::string& path) {
   const QFileInfo info(QString::fromStdString(path));
   if (!info.isFile()) return nullptr;
+  const QString file = info.absoluteFilePath();
   auto samples = std::make_shared<AudioSamples>();
-  const std::lock_guard lock(oneAtATime);
-  if (!Decode(info.absoluteFilePath(), *samples) || samples->size() < kAudioChannels) return nullptr;
-  samples->resize(samples->size() - samples->size() % kAudioChannels);
-  return samples;
-}
-
-std::shared_ptr<const AudioSamples> DecodeAudioFile(const std::string& path) {
-  std::shared_ptr<const AudioSamples> samples;
-  std::unique_ptr<QThread> thread(QThread::create([&] { samples = DecodeAudioFileHere(path); }));
+  bool ok = false;
+  std::unique_ptr<QThread> thread(QThread::create([&] { ok = Decode(file, *samples); }));
   thread->start();
   thread->wait();
+  if (!ok || samples->size() < kAudioChannels) return nullptr;
+  samples->resize(samples->size() - samples->size() % kAudioChannels);
   return samples;
 }
 

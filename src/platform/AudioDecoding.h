@@ -18,9 +18,4 @@ using AudioSamples = std::vector<int16_t>;
 // so the caller's event loop is not re-entered.
 std::shared_ptr<const AudioSamples> DecodeAudioFile(const std::string& path);
 
-// The same, decoded on the calling thread, which runs a local event loop
-// meanwhile: for a thread of its own, never the event thread. Files are
-// decoded one at a time, whichever thread asks.
-std::shared_ptr<const AudioSamples> DecodeAudioFileHere(const std::string& path);
-
 }  // namespace platform

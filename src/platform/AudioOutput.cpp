@@ -61,7 +61,7 @@ struct AudioOutput::Engine {
   QAudioSink* sink = nullptr;
   QTimer* idleTimer = nullptr;
   bool triedDevice = false;
-  std::atomic<bool> running = false;  // read by threads that start sounds
+  bool running = false;
 
   Engine() {
     worker = new QObject;

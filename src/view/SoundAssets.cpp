@@ -21,7 +21,7 @@ struct CachedSound {
     if (!tried) {
       tried = true;
       const std::string folder = platform::ResourcesFolder();
-      if (!folder.empty()) sound = platform::Sound::OpenInBackground(folder + "/" + file);
+      if (!folder.empty()) sound = platform::Sound::Open(folder + "/" + file);
     }
     return sound.get();
   }

@@ -58,29 +58,6 @@ TEST_F(SoundTest, FilesThatAreNotSoundGiveNothing) {
   EXPECT_FALSE(Sound::Open(dir.path().toStdString()));
 }
 
-TEST_F(SoundTest, OpenedInBackgroundDecodesTheSameAndFailsSilently) {
-  struct Case {
-    const char* name;
-    std::string path;
-    bool opened;
-    double seconds;
-  };
-  const Case cases[] = {
-      {"tone", Write("tone.wav", Wav(0.25)), true, 0.25},
-      {"not sound", Write("noise.mp3", QByteArray(4000, '\x5A')), true, 0},
-      {"empty", Write("empty.mp3", QByteArray()), true, 0},
-      {"missing", dir.filePath("missing.mp3").toStdString(), false, 0},
-      {"folder", dir.path().toStdString(), false, 0},
-  };
-  for (const Case& c : cases) {
-    auto sound = Sound::OpenInBackground(c.path);
-    ASSERT_EQ(sound != nullptr, c.opened) << c.name;
-    if (!sound) continue;
-    sound->Play();  // before or after decoding: never a crash, never a wait
-    EXPECT_NEAR(sound->Duration(), c.seconds, 0.01) << c.name;
-  }
-}
-
 TEST_F(SoundTest, VolumeStaysWithinItsScale) {
   auto sound = Sound::Open(Write("tone.wav", Wav(0.1)));
   ASSERT_TRUE(sound);

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,10 +32,8 @@ constexpr double kThreshold = kAmplitude / 4;
 // How far a sound may start from where its play asked for it, measured
 // from the first sound: output buffering and a busy machine.
 constexpr double kLateness = 0.25;
-// A sound played while its file is still being decoded may come this late.
-constexpr double kDecodingLateness = 3;
 // The last sound must be heard within this long of its play.
-constexpr int kArrivalDeadlineMs = 10000;
+constexpr int kArrivalDeadlineMs = 5000;
 
 struct Tone {
   const char* name;
@@ -48,7 +45,6 @@ struct Step {
   size_t tone;
   double gapBefore;  // seconds after the previous play
   bool muted;
-  bool decoding;  // opened just before its play, which comes before decoding is done
 };
 
 // Frequencies are whole multiples of 100 Hz, so each is found on its own
@@ -59,10 +55,8 @@ const Tone kTones[] = {
     {"after 4 s", 1100, 0.3},
     {"muted", 1700, 0.3},
     {"after 10 s", 1400, 0.3},
-    {"still decoding", 2000, 0.3},
 };
-const Step kSteps[] = {{0, 0, false, false}, {1, 0.2, false, false}, {2, 4, false, false},
-                       {3, 0, true, false},  {4, 10, false, false},  {5, 0.5, false, true}};
+const Step kSteps[] = {{0, 0, false}, {1, 0.2, false}, {2, 4, false}, {3, 0, true}, {4, 10, false}};
 
 class SoundServerTest : public testing::Test {
  protected:
@@ -74,11 +68,9 @@ class SoundServerTest : public testing::Test {
       QFile file(files.filePath(QString::number(tone.hz) + ".wav"));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(ToneFile(tone.hz, tone.seconds, kAmplitude));
-      paths.push_back(file.fileName().toStdString());
-    }
-    for (const Step& step : kSteps) {
-      sounds.push_back(step.decoding ? nullptr : platform::Sound::Open(paths[step.tone]));
-      ASSERT_TRUE(step.decoding || sounds.back()) << kTones[step.tone].name;
+      file.close();
+      sounds.push_back(platform::Sound::Open(file.fileName().toStdString()));
+      ASSERT_TRUE(sounds.back()) << tone.name;
     }
   }
   void TearDown() override { Preferences::SoundMute = false; }
@@ -103,8 +95,7 @@ class SoundServerTest : public testing::Test {
 
   PrivateSoundServer server;
   QTemporaryDir files;
-  std::vector<std::string> paths;                        // by tone
-  std::vector<std::unique_ptr<platform::Sound>> sounds;  // by step
+  std::vector<std::unique_ptr<platform::Sound>> sounds;
 };
 
 }  // namespace
@@ -120,11 +111,9 @@ TEST_F(SoundServerTest, EveryPlayIsHeardWhateverTheSilenceBeforeIt) {
       const auto due = start + std::chrono::duration<double>(playedAt.back() + step.gapBefore);
       std::this_thread::sleep_until(due);
     }
-    const size_t i = playedAt.size();
-    if (step.decoding) sounds[i] = platform::Sound::OpenInBackground(paths[step.tone]);
     playedAt.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     Preferences::SoundMute = step.muted;
-    SoundAssets::PlayUnlessMuted(sounds[i].get());
+    SoundAssets::PlayUnlessMuted(sounds[step.tone].get());
     Preferences::SoundMute = false;
   }
   AwaitLastSound(recording);
@@ -145,12 +134,7 @@ TEST_F(SoundServerTest, EveryPlayIsHeardWhateverTheSilenceBeforeIt) {
                                     << track.HeardSeconds() << " s between " << track.Onset() - first.Onset()
                                     << " s and " << track.End() - first.Onset() << " s");
     const double late = (track.Onset() - first.Onset()) - playedAt[i];
-    if (step.decoding) {
-      EXPECT_GT(late, -kLateness) << tone.name << " sound came " << -late << " s early";
-      EXPECT_LT(late, kDecodingLateness) << tone.name << " sound came " << late << " s late";
-    } else {
-      EXPECT_LT(std::abs(late), kLateness) << tone.name << " sound came " << late << " s off its time";
-    }
+    EXPECT_LT(std::abs(late), kLateness) << tone.name << " sound came " << late << " s off its time";
     EXPECT_GE(track.HeardSeconds(), tone.seconds * 0.8) << tone.name << " sound was cut short";
     // Gaps from a starved output may split a sound, but it is heard once.
     EXPECT_LE(track.HeardSeconds(), tone.seconds + 0.05) << tone.name << " sound played more than once";
