@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Shared by the end-to-end tests: a private Xvfb with no window manager, a
 # temporary home, and small probes of the running program.
-# Sets: work, DISPLAY, HOME, prefs, board_points; defines fail, wait_until,
-# viewable_named, game_window, pixel, lit, window_part, window_part_lit,
-# wait_for_exit.
+# Sets: work, DISPLAY, HOME, prefs; defines fail, wait_until, game_window,
+# window_named, pixel, lit, window_part_lit, wait_for_exit.
 source "$(dirname "${BASH_SOURCE[0]}")/wait_for_exit.sh"
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
@@ -27,6 +26,12 @@ viewable_named() {
   for w in $(xdotool search --name "^$1\$" 2>/dev/null); do
     xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && echo "$w"
   done
+}
+# The viewable window of that title, once there is one.
+window_named() {
+  local found
+  wait_until eval 'found=$(viewable_named "$1" | head -1); [ -n "$found" ]' || return 1
+  echo "$found"
 }
 # The game window once the program has settled in MODE (fullscreen or
 # windowed, as the program will open): it is the only viewable window
