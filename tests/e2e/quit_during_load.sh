@@ -12,15 +12,12 @@ here=$(dirname "$0")
 source "$here/xvfb_common.sh"
 trap 'kill ${pid:-} $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
-# The program's message box, once it shows (up to 20 s): a viewable dialog
-# window of that process.
-message_box_of() {
-  for _ in $(seq 200); do
-    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-      xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && { echo "$w"; return 0; }
-    done
-    kill -0 "$1" 2>/dev/null || return 1
-    sleep 0.1
+# Whether the program shows its message box: a viewable dialog window of
+# that process.
+shows_message_box() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && return 0
   done
   return 1
 }
@@ -33,9 +30,9 @@ for damage in "entry 6" header; do
     cp "$prefs" "$work/before"
     "$pemola" >"$work/pemola.log" 2>&1 &
     pid=$!
-    message_box_of $pid >/dev/null || fail "$what: no message box appeared; $(tail -3 "$work/pemola.log")"
+    wait_until shows_message_box $pid || fail "$what: no message box appeared; $(tail -3 "$work/pemola.log")"
     kill -"$signal" $pid
-    wait_within_2s $pid
+    wait_for_exit $pid
     [ "$status" = 0 ] || fail "$what: status $status; $(tail -3 "$work/pemola.log")"
     cmp -s "$work/before" "$prefs" || fail "$what: the preferences file was rewritten"
     echo "ok: $what"
