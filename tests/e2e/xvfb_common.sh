@@ -29,8 +29,8 @@ viewable_named() {
 }
 # The viewable window of that title, once there is one.
 window_named() {
-  local found
-  wait_until eval 'found=$(viewable_named "$1" | head -1); [ -n "$found" ]' || return 1
+  local found name=$1
+  wait_until eval 'found=$(viewable_named "$name" | head -1); [ -n "$found" ]' || return 1
   echo "$found"
 }
 # The game window once the program has settled in MODE (fullscreen or
