@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Shared by the window-manager end-to-end tests, sourced after
-# xvfb_common.sh: an optional openbox, and probes that wait for a state.
-# Sets: wm (the window manager's pid, or empty); defines start_wm,
-# within, geometry, has_focus, focus_on, press, ended, alive_until_exit.
+# Shared by the window-manager end-to-end tests, sourced with the script's
+# arguments (PROGRAM PREFS_TOOL openbox|none): a 1920 x 1200 Xvfb
+# (xvfb_common.sh) under openbox or no window manager, and probes that wait
+# for a state.
+# Sets: pemola, prefs_tool, wm (the window manager's pid, or empty); defines
+# start_wm, within, geometry, has_focus, focus_on, press,
+# alive_until_exit.
+pemola=$1
+prefs_tool=$2
+xvfb_size=1920x1200
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_common.sh"
 
 # Starts the window manager named (openbox, or none) and waits for it to
 # take charge of the screen.
@@ -16,16 +23,12 @@ start_wm() {
     fail "openbox did not take the screen: $(tail -3 "$work/openbox.log")"
 }
 
-# within SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# within SECONDS COMMAND...: runs COMMAND, quietly, until it succeeds;
 # fails after SECONDS.
 within() {
-  local tenths=$(( $1 * 10 ))
+  local bound=$1
   shift
-  for _ in $(seq "$tenths"); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
+  STATE_BOUND=$bound wait_until "$@" >/dev/null 2>&1
 }
 
 # The window's content area as "left top width height", in screen pixels.
@@ -51,16 +54,8 @@ press() {
   xdotool key "$@"
 }
 
-ended() { ! kill -0 "$1" 2>/dev/null; }
-
 # alive_until_exit PID SECONDS: waits up to SECONDS for the process to end;
 # sets status to its exit status, or to "timeout" after killing it.
-alive_until_exit() {
-  if within "$2" ended "$1"; then
-    wait "$1"
-    status=$?
-  else
-    kill -9 "$1" 2>/dev/null
-    status=timeout
-  fi
-}
+alive_until_exit() { QUIT_BOUND=$2 wait_for_exit "$1"; }
+
+start_wm "$3"

@@ -7,13 +7,8 @@
 # game window then has the keyboard again: Ctrl+Q typed at once quits.
 # Usage: wm_dialog.sh PROGRAM PREFS_TOOL openbox|none
 set -u
-pemola=$1
-prefs_tool=$2
-xvfb_size=1920x1200
 here=$(dirname "$0")
-source "$here/xvfb_common.sh"
-source "$here/wm_common.sh"
-start_wm "$3"
+source "$here/wm_common.sh" "$@"
 
 dialog_shown() { dialog=$(xdotool search --onlyvisible --name '^Highscore$' 2>/dev/null | head -1); [ -n "$dialog" ]; }
 # The frame extents a window manager gives the window: "left right top bottom".

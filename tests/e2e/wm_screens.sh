@@ -13,13 +13,8 @@
 # onto it (a window manager keeps no more than a part of a window on screen).
 # Usage: wm_screens.sh PROGRAM PREFS_TOOL openbox|none
 set -u
-pemola=$1
-prefs_tool=$2
-xvfb_size=1920x1200
 here=$(dirname "$0")
-source "$here/xvfb_common.sh"
-source "$here/wm_common.sh"
-start_wm "$3"
+source "$here/wm_common.sh" "$@"
 
 # The window lies wholly within left..right (x) of the 1200-pixel height.
 inside() {

@@ -11,13 +11,8 @@
 #   manager passes the game's largest size on).
 # Usage: wm_window.sh PROGRAM PREFS_TOOL openbox|none
 set -u
-pemola=$1
-prefs_tool=$2
-xvfb_size=1920x1200
 here=$(dirname "$0")
-source "$here/xvfb_common.sh"
-source "$here/wm_common.sh"
-start_wm "$3"
+source "$here/wm_common.sh" "$@"
 
 stored_bounds() { QT_QPA_PLATFORM=offscreen "$prefs_tool" show | sed -n 's/^WindowBounds main //p'; }
 at() { [ "$(geometry "$1")" = "$2" ]; }
