@@ -28,15 +28,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-step() { echo "[$SECONDS s] $*"; }
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"; }
-
-mirror=$(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
-  awk '$2 == "bookworm" && $3 == "main" { print $1; exit }')
-[ -n "$mirror" ] || fail "no bookworm main source in this machine's apt configuration"
-rm -rf "$root"
-step "debootstrap --variant=minbase bookworm (log: $log)"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$log" 2>&1 || { tail -20 "$log"; fail "debootstrap"; }
+source tools/package/bare_debian.sh
+make_bare_root
 for m in proc dev dev/pts; do
   mount --bind "/$m" "$root/$m" && mounted+=("$root/$m") || fail "cannot mount $m in the chroot"
 done
