@@ -13,7 +13,7 @@
 
 #include "game/BlankoutTimer.h"
 #include "game/GameInstance.h"
-#include "game/GameManager.h"
+#include "view/GamePresenter.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/PainterSurface.h"
@@ -35,8 +35,8 @@ void UseShippedPictures() { platform::SetResourcesFolder(PEMOLA_SOURCE_RESOURCES
 // window's pixels as premultiplied 32-bit ARGB (X11 and Wayland alike).
 class FrameTimingCanvas : public platform::Canvas {
  public:
-  FrameTimingCanvas(benchmark::State& s, GameInstance& g, int w, int h)
-      : state(s), game(g), width(w), height(h), view(w, h, QImage::Format_ARGB32_Premultiplied) {
+  FrameTimingCanvas(benchmark::State& s, GamePresenter& p, int w, int h)
+      : state(s), shown(p), width(w), height(h), view(w, h, QImage::Format_ARGB32_Premultiplied) {
     view.fill(Qt::black);
   }
 
@@ -46,7 +46,7 @@ class FrameTimingCanvas : public platform::Canvas {
   void Refresh() override {}
   void RefreshRect(int, int, int, int) override {}
   void UpdateNow() override {}
-  void Paint(platform::Graphics& g) override { GameScreen::Draw(game, g); }
+  void Paint(platform::Graphics& g) override { shown.Paint(g); }
   void PaintFrame(int, int, int, int, const std::function<void(platform::Graphics&)>& frame) override {
     if (timed) return;
     timed = true;
@@ -60,7 +60,7 @@ class FrameTimingCanvas : public platform::Canvas {
 
  private:
   benchmark::State& state;
-  GameInstance& game;
+  GamePresenter& shown;
   int width, height;
   QImage view;
 };
@@ -118,9 +118,10 @@ void BM_DrawScreen(benchmark::State& state, Screen screen) {
   GameInstance game;
   Prepare(game, 4);
   Show(game, screen);
+  ScreenState kept;
   auto target = platform::Picture::Create(w, h);
-  GameScreen::Draw(game, target->Graphics());  // the derived pictures are made once
-  for (auto _ : state) GameScreen::Draw(game, target->Graphics());
+  GameScreen::Draw(game, kept, target->Graphics());  // the derived pictures are made once
+  for (auto _ : state) GameScreen::Draw(game, kept, target->Graphics());
 }
 
 // A transition's capture of the countdown: a new picture of the view's
@@ -131,43 +132,46 @@ void BM_CaptureScreen(benchmark::State& state) {
   const int h = static_cast<int>(state.range(1));
   GameInstance game;
   Prepare(game, 4);
-  GameScreen::Draw(game, platform::Picture::Create(w, h)->Graphics());
+  ScreenState kept;
+  GameScreen::Draw(game, kept, platform::Picture::Create(w, h)->Graphics());
   for (auto _ : state) {
     auto capture = platform::Picture::Create(w, h);
-    GameScreen::Draw(game, capture->Graphics());
+    GameScreen::Draw(game, kept, capture->Graphics());
     benchmark::DoNotOptimize(capture);
   }
 }
 
 // One transition frame half-way through: the style's change is made
 // between the two captures, as the game does.
-void TimeFrame(benchmark::State& state, int style, int64_t elapsed, const std::function<void(GameInstance&)>& change) {
+void TimeFrame(benchmark::State& state, Transition transition, int64_t elapsed,
+               const std::function<void(GameInstance&)>& change) {
   UseShippedPictures();
   const int w = static_cast<int>(state.range(0));
   const int h = static_cast<int>(state.range(1));
   GameInstance game;
   Prepare(game, 4);
-  FrameTimingCanvas canvas(state, game, w, h);
-  game.ViewRef = &canvas;
+  GamePresenter shown(game);
+  FrameTimingCanvas canvas(state, shown, w, h);
+  shown.Attach(&canvas);
   ClockAt(elapsed);
-  game.AnimSetup();
+  shown.AnimSetup();
   change(game);
-  game.AnimDo(style, false);
+  shown.AnimDo(transition, false);
   platform::SetTicksSource(nullptr);
-  game.ViewRef = nullptr;
+  shown.Detach(&canvas);
   if (!canvas.timed) state.SkipWithError("no frame was drawn");
 }
 
 void BM_FadeFrame(benchmark::State& state) {
-  TimeFrame(state, 0, 5, [](GameInstance& g) { g.IsGameOver = g.DoingBlankout = true; });
+  TimeFrame(state, Transition::Fade, 5, [](GameInstance& g) { g.IsGameOver = g.DoingBlankout = true; });
 }
 
 void BM_BoardSlideFrame(benchmark::State& state) {
-  TimeFrame(state, 1, 7, [](GameInstance& g) { g.DoingBlankout = true; });
+  TimeFrame(state, Transition::BoardSlide, 7, [](GameInstance& g) { g.DoingBlankout = true; });
 }
 
 void BM_ViewSlideFrame(benchmark::State& state) {
-  TimeFrame(state, 2, 7, [](GameInstance& g) {
+  TimeFrame(state, Transition::ViewSlide, 7, [](GameInstance& g) {
     g.LastViewMode = g.ViewMode;
     g.ViewMode = ViewModes::About;
   });
@@ -178,9 +182,11 @@ void BM_DrawBoard(benchmark::State& state) {
   UseShippedPictures();
   GameInstance game;
   Prepare(game, static_cast<int32_t>(state.range(0)));
+  ScreenState laidOut;
   auto target = platform::Picture::Create(1920, 1080);
-  GameScreen::Draw(game, target->Graphics());
-  platform::Graphics board = target->Graphics().Clip(game.BoardX, game.BoardY, game.BoardWidth, game.BoardHeight);
+  GameScreen::Draw(game, laidOut, target->Graphics());
+  platform::Graphics board =
+      target->Graphics().Clip(laidOut.BoardX, laidOut.BoardY, laidOut.BoardWidth, laidOut.BoardHeight);
   for (auto _ : state) GameScreen::DrawBoard(game, board);
   state.counters["cells"] = static_cast<double>(game.BoardSize) * game.BoardSize;
 }

@@ -13,9 +13,8 @@
 #include "platform/Application.h"
 #include "platform/Url.h"
 #include "store/Preferences.h"
-#include "store/WinHighscore.h"
+#include "app/WinHighscore.h"
 #include "view/GameView.h"
-#include "view/SoundAssets.h"
 
 namespace App {
 namespace {
@@ -28,7 +27,7 @@ GameInstance* game() { return GameManager::game.get(); }
 void FileFullscreen() { ToggleFullscreen(); }
 
 void FileNewGame() {
-  SoundAssets::PlayUnlessMuted(SoundAssets::FlipPiece());
+  if (Presenter) Presenter->PlayFlipPiece();
   GameManager::NewGame();
 }
 
@@ -99,11 +98,25 @@ platform::Window* GameWindow() {
 
 }  // namespace
 
+platform::Window* GetGameWindow() { return GameWindowSource ? GameWindowSource() : nullptr; }
+
+void ShowGame() {
+  if (Presenter || !GameManager::game) return;
+  Presenter = std::make_unique<GamePresenter>(*GameManager::game);
+  Presenter->LeaveFullscreen = ToggleFullscreen;
+  Dialogs = std::make_unique<GameDialogs>(*GameManager::game, *Presenter, WinHighscore::Show);
+}
+
+void ForgetGame() {
+  Dialogs.reset();
+  Presenter.reset();
+}
+
 void Event_Open() {
-  GameManager::GameWindowSource = GameWindow;
-  GameManager::ShowHighscoreDialog = WinHighscore::Show;
+  GameWindowSource = GameWindow;
   Preferences::Load();
   GameManager::NewGame();
+  ShowGame();
   if (!Preferences::GameData.empty()) {
     GameManager::game->SetState(Preferences::GameData);
     GameManager::game->NewBoard(false, true, false);

@@ -4,6 +4,7 @@
 
 #include "app/MenuBar1.h"
 #include "app/WindowManager.h"
+#include "app/App.h"
 #include "game/GameManager.h"
 #include "platform/Application.h"
 #include "view/GameView.h"
@@ -46,7 +47,7 @@ void WinGame::CreateControls() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setMenuBar(MenuBar1::CreateFor(this));
-  gameView = new GameView;
+  gameView = new GameView(App::Presenter.get());
   gameView->setObjectName("view");
   layout->addWidget(gameView);
 }
@@ -55,7 +56,7 @@ void WinGame::Event_Open() { WindowManager::GetBounds(this, BoundsKey); }
 
 void WinGame::Event_CancelClose(bool quitting) {
   WindowManager::StoreBounds(this, BoundsKey);
-  if (GameManager::GetGameWindow() == this && !quitting) platform::Application::RequestQuit(0);
+  if (App::GetGameWindow() == this && !quitting) platform::Application::RequestQuit(0);
   // Closed means gone: the next reference makes a new window.
   if (openWindow == this) openWindow = nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "app/MenuBar1.h"
 #include "app/WindowManager.h"
+#include "app/App.h"
 #include "game/GameManager.h"
 #include "platform/Application.h"
 #include "platform/CarbonWindowAttributes.h"
@@ -52,7 +53,7 @@ void WinGameFullscreen::Layout() {
 void WinGameFullscreen::CreateControls() {
   viewLayout = new QVBoxLayout(this);
   viewLayout->setContentsMargins(0, 0, 0, 0);
-  gameView = new GameView;
+  gameView = new GameView(App::Presenter.get());
   gameView->setObjectName("view");
   viewLayout->addWidget(gameView);
   WatchMouseMoves(gameView);
@@ -115,7 +116,7 @@ void WinGameFullscreen::Event_MouseMove(int x, int y) {
 // program, as the normal window's close box does; left alone the game would
 // run on without a window.
 void WinGameFullscreen::Event_CancelClose(bool quitting) {
-  if (!quitting && GameManager::GetGameWindow() == this) platform::Application::RequestQuit(0);
+  if (!quitting && App::GetGameWindow() == this) platform::Application::RequestQuit(0);
   // Closed means gone: the next reference makes a new window.
   if (openWindow == this) openWindow = nullptr;
 }

@@ -7,16 +7,21 @@
 #include "platform/Resources.h"
 
 int main(int argc, char** argv) {
-  platform::Application app(argc, argv);
-  QApplication::setApplicationName("Pemola");
-  QApplication::setDesktopFileName("com.larkfen.pemola");
-  platform::SetApplicationIcon(platform::ResourcesFolder() + "/Icon.png");
-  platform::MenuBar::SetApplicationMenuBar(MenuBar1::CreateFor);
-  app.OnOpen = App::Event_Open;
-  app.OnClose = App::Event_Close;
-  app.OnDeactivate = App::Event_Deactivate;
-  const int status = app.Run();
-  App::DelayPreload.reset();
-  App::tmrDC.reset();
+  int status = 0;
+  {
+    platform::Application app(argc, argv);
+    QApplication::setApplicationName("Pemola");
+    QApplication::setDesktopFileName("com.larkfen.pemola");
+    platform::SetApplicationIcon(platform::ResourcesFolder() + "/Icon.png");
+    platform::MenuBar::SetApplicationMenuBar(MenuBar1::CreateFor);
+    app.OnOpen = App::Event_Open;
+    app.OnClose = App::Event_Close;
+    app.OnDeactivate = App::Event_Deactivate;
+    status = app.Run();
+    App::DelayPreload.reset();
+    App::tmrDC.reset();
+  }
+  // The views are gone with the application object; what showed the game goes before the game.
+  App::ForgetGame();
   return status;
 }

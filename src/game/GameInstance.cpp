@@ -3,36 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/App.h"
 #include "game/BlankoutTimer.h"
-#include "game/GameManager.h"
-#include "platform/Alerts.h"
-#include "platform/Canvas.h"
-#include "platform/MessageDialog.h"
-#include "platform/Graphics.h"
 #include "platform/Random.h"
-#include "platform/Ticks.h"
-#include "store/HighscoreManager.h"
 #include "store/KeyList.h"
-#include "store/Preferences.h"
-#include "view/SoundAssets.h"
 
 namespace {
-
-constexpr int FadeStyle = 0;
-constexpr int BoardSlideStyle = 1;
-constexpr int ViewSlideStyle = 2;
-
-constexpr int CorrectVolume = 50;
-constexpr int FlipBoardVolume = 12;
-
-// A 1 x 1 black picture whose mask level sets how strongly it darkens.
-std::unique_ptr<platform::Picture> overlay(int maskLevel) {
-  auto picture = platform::Picture::Create(1, 1);
-  picture->SetPixel(0, 0, 0x000000);
-  picture->SetMaskPixel(0, 0, maskLevel);
-  return picture;
-}
 
 int64_t cellCount(int32_t boardSize) {
   return boardSize > 0 ? int64_t(boardSize) * boardSize : 0;
@@ -162,50 +137,23 @@ void GameInstance::IndexToGridPos(int32_t index, int32_t& column, int32_t& row) 
 }
 
 void GameInstance::NewBoard(bool levelUp, bool animate, bool playSound) {
-  ViewRef = GameManager::ViewRef;
-  if (animate) AnimSetup();
+  if (animate) ChangeBegins();
   tmr.reset();
   DoingBlankout = false;
 
   bool grew = false;
   bool addedShape = false;
   if (levelUp && Score != 0) ApplyLevelRules(grew, addedShape);
-  if (playSound) PlayAnswerSounds(grew || addedShape);
+  if (playSound) Report([&](GameListener& l) { l.LevelReached(grew || addedShape); });
 
   DealBoard();
   CountDown = CountDownSeconds;
-  if (animate) AnimDo(BoardSlideStyle, false);
+  if (animate) ChangeEnds(Transition::BoardSlide, false);
 
   tmr = std::make_unique<BlankoutTimer>();
   tmr->ref = this;
   tmr->SetPeriod(TickMilliseconds);
   tmr->SetMode(platform::Timer::Multiple);
-}
-
-bool GameInstance::CallMouseDown(int x, int y) {
-  if (ViewMode == ViewModes::About) {
-    ToggleAbout();
-    return false;
-  }
-  if (ViewMode == ViewModes::Highscore) {
-    ToggleHighscore();
-    return false;
-  }
-  if (const int32_t button = MouseInButton(x, y); button != HeaderButton::None) {
-    iMouseInButton = button;
-    iButtonDown = button;
-    RefreshHeader();
-    return true;
-  }
-  if (IsPaused()) {
-    TimerToggle();
-    return false;
-  }
-  if (y >= SelectorY && x >= SelectorX && x < SelectorMaxX && DoingBlankout && !AllowedShapes.empty()) {
-    const double slot = double(SelectorMaxX - SelectorX) / double(AllowedShapes.size());
-    ClickSelector(static_cast<int32_t>((x - SelectorX) / slot));
-  }
-  return false;
 }
 
 void GameInstance::ApplyLevelRules(bool& grew, bool& addedShape) {
@@ -216,11 +164,6 @@ void GameInstance::ApplyLevelRules(bool& grew, bool& addedShape) {
     AllowedShapes.push_back(DisabledShapes.back());
     DisabledShapes.pop_back();
   }
-}
-
-void GameInstance::PlayAnswerSounds(bool boardChanged) const {
-  SoundAssets::PlayUnlessMuted(SoundAssets::CorrectSound(), CorrectVolume);
-  if (boardChanged) SoundAssets::PlayUnlessMuted(SoundAssets::FlipBoard(), FlipBoardVolume);
 }
 
 // Every shape in play stands on the board the same number of times; only
@@ -250,8 +193,6 @@ void GameInstance::Constructor() {
   ViewMode = ViewModes::Game;
   Score = 0;
   BoardSize = 2;
-  pDarkOverlay = overlay(0x3F);
-  pDarkGlossOverlay = overlay(0xEC);
   AllowedShapes = {ShapeCode::Circle, ShapeCode::Square};
   DisabledShapes = {ShapeCode::Triangle, ShapeCode::Diamond, ShapeCode::Octagon};
   NewBoard(false, false, false);
@@ -263,16 +204,16 @@ void GameInstance::DoBlankout() {
     tmr->SetMode(platform::Timer::Off);
     tmr.reset();
   }
-  AnimSetup();
+  ChangeBegins();
   const int64_t cells = cellCount(BoardSize);
   BlankoutTargetPiece = platform::Random().InRange(0, static_cast<int>(std::max<int64_t>(cells - 1, 0)));
   DoingBlankout = true;
-  AnimDo(BoardSlideStyle, false);
+  ChangeEnds(Transition::BoardSlide, false);
 }
 
 void GameInstance::ClickSelector(int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(AllowedShapes.size())) {
-    platform::Beep();
+    Report([](GameListener& l) { l.AnswerRefused(); });
     return;
   }
   const bool onBoard = BlankoutTargetPiece >= 0 && BlankoutTargetPiece < static_cast<int32_t>(Shape.size());
@@ -285,142 +226,42 @@ void GameInstance::ClickSelector(int32_t index) {
 void GameInstance::AnswerRight() {
   Score += 1;
   NewBoard(true, true, true);
-  if (Preferences::LaunchCount == 3 && Score > 3 && !App::DisplayedReviewDialog) OfferShare();
-}
-
-// Asked once per run, in the third launch: the new board waits paused.
-void GameInstance::OfferShare() {
-  App::DisplayedReviewDialog = true;
-  Preferences::Save();
-  TimerPause();
-
-  platform::MessageDialog dialog;
-  dialog.Message =
-      "Thank you for purchasing Pemola.\n\nPlease take a quick moment to let others know how you like the game.";
-  dialog.Explanation = "You won't see this message again. You can always share later via the Help menu. Thank you!";
-  dialog.ActionCaption = "Share on Facebook";
-  dialog.CancelVisible = true;
-  if (dialog.ShowModal() == platform::MessageDialog::Button::Action) App::LaunchShareOnFacebook();
+  Report([](GameListener& l) { l.LevelShown(); });
 }
 
 void GameInstance::AnswerWrong() {
-  AnimSetup();
+  ChangeBegins();
   GameEndDate = platform::Date::Now();
   IsGameOver = true;
-  AnimDo(FadeStyle, false);
-  SoundAssets::PlayUnlessMuted(SoundAssets::GameOver());
-
-  if (ViewRef && Score > 0 && HighscoreManager::IsAHighscore(Score) && GameManager::ShowHighscoreDialog)
-    GameManager::ShowHighscoreDialog();
-  else
-    NewGame(true);
+  ChangeEnds(Transition::Fade, false);
+  Report([](GameListener& l) { l.GameLost(); });
+  if (!SomeoneTakesLostGame()) NewGame(true);
 }
 
-void GameInstance::AnimSetup() {
-  if (!ViewRef || pAnimStart) return;
-  pAnimStart = Capture();
+bool GameInstance::SomeoneTakesLostGame() const {
+  const std::vector<GameListener*> current = listeners;
+  for (GameListener* listener : current)
+    if (listener->TakesLostGame()) return true;
+  return false;
 }
 
-void GameInstance::AnimDo(int style, bool reverse) {
-  if (!ViewRef) return;
-  if (pAnimStart) {
-    pAnimEnd = Capture();
-    if (pAnimEnd) PlayTransition(style, reverse);
-  }
-  ViewRef->Refresh();
-  AnimPictures.Give(std::move(pAnimEnd));
-  AnimPictures.Give(std::move(pAnimStart));
+void GameInstance::ChangeBegins() const {
+  Report([](GameListener& l) { l.ChangeBegins(); });
 }
 
-std::unique_ptr<platform::Picture> GameInstance::Capture() {
-  auto picture = AnimPictures.Take(ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio());
-  if (picture) ViewRef->Paint(picture->Graphics());
-  return picture;
+void GameInstance::ChangeEnds(Transition transition, bool reverse) const {
+  Report([&](GameListener& l) { l.ChangeEnds(transition, reverse); });
 }
 
-// Frames are drawn as fast as they come, each placed by the time left, so
-// a transition lasts the same on any machine; a frame is shown only when
-// the clock has moved on.
-void GameInstance::PlayTransition(int style, bool reverse) {
-  const int64_t length = style == FadeStyle ? 10 : 15;
-  const int64_t end = platform::Ticks() + length;
-  platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
-  platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
-  if (style == ViewSlideStyle && (ViewMode != ViewModes::Game || LastViewMode != ViewModes::Game)) HeaderHeight = 0;
+void GameInstance::AddListener(GameListener* listener) { listeners.push_back(listener); }
 
-  int64_t now = platform::Ticks();
-  int64_t shown = -1;
-  std::optional<BoardPlaces> boards;
-  do {
-    if (now != shown) {
-      shown = now;
-      // The one frame drawn when the clock is already past the end shows the end.
-      const double left = std::max(0.0, double(end - now) / double(length));
-      if (style == FadeStyle)
-        FadeFrame(first, second, reverse ? 1 - left : left);
-      else if (style == BoardSlideStyle)
-        BoardSlideFrame(first, second, reverse ? left : 1 - left, boards);
-      else
-        ViewSlideFrame(first, second, reverse ? left : 1 - left);
-    } else {
-      platform::SleepBriefly();
-    }
-    now = platform::Ticks();
-  } while (now < end);
-}
-
-void GameInstance::FadeFrame(const platform::Picture& first, platform::Picture& second, double r) {
-  const int level = static_cast<int>(r * 255);
-  platform::Graphics& mask = second.MaskGraphics();
-  mask.SetForeColor(uint32_t(level) * 0x010101);
-  mask.FillRect(0, 0, second.Width(), second.Height());
-  ViewRef->PaintFrame(0, 0, ViewRef->Width(), ViewRef->Height(), [&](platform::Graphics& g) {
-    g.DrawPicture(first, 0, 0);
-    g.DrawPicture(second, 0, 0);
-  });
-}
-
-// The first frame covers the whole band; each later one hands the window
-// only the columns the two boards left and entered.
-void GameInstance::BoardSlideFrame(const platform::Picture& first, const platform::Picture& second, double e,
-                                   std::optional<BoardPlaces>& shown) {
-  const int W = ViewRef->Width();
-  const int oldX = static_cast<int>(BoardX * (1 - e) + e * -BoardWidth);
-  const int newX = static_cast<int>((1 - e) * W + e * BoardX);
-  const auto frame = [&](platform::Graphics& g) {
-    g.SetForeColor(0x000000);
-    g.FillRect(0, BoardY, W, BoardHeight);
-    g.DrawPicture(first, oldX, BoardY, BoardWidth, BoardHeight, BoardX, BoardY, BoardWidth, BoardHeight);
-    g.DrawPicture(second, newX, BoardY, BoardWidth, BoardHeight, BoardX, BoardY, BoardWidth, BoardHeight);
-  };
-  if (!shown) {
-    ViewRef->PaintFrame(0, BoardY, W, BoardHeight, frame);
-  } else {
-    const auto moved = [&](int from, int to) {
-      return platform::Canvas::Rect{std::min(from, to), BoardY, std::abs(to - from) + BoardWidth, BoardHeight};
-    };
-    ViewRef->PaintFrameParts(0, BoardY, W, BoardHeight, {moved(shown->oldX, oldX), moved(shown->newX, newX)}, frame);
-  }
-  shown = BoardPlaces{oldX, newX};
-}
-
-void GameInstance::ViewSlideFrame(const platform::Picture& first, const platform::Picture& second, double e) {
-  const int W = ViewRef->Width();
-  const int h = HeaderHeight;
-  const int below = ViewRef->Height() - h;
-  const int oldX = static_cast<int>(-W * e);
-  const int newX = static_cast<int>(W - e * W);
-  ViewRef->PaintFrame(0, h, W, below, [&](platform::Graphics& g) {
-    g.DrawPicture(first, oldX, h, W, below, 0, h, W, below);
-    g.DrawPicture(second, newX, h, W, below, 0, h, W, below);
-  });
-}
+void GameInstance::RemoveListener(GameListener* listener) { std::erase(listeners, listener); }
 
 void GameInstance::NewGame(bool animate) {
   const bool fromOtherScreen = ViewMode != ViewModes::Game;
-  if (animate) AnimSetup();
+  if (animate) ChangeBegins();
   Constructor();
-  if (animate) AnimDo(ViewSlideStyle, fromOtherScreen);
+  if (animate) ChangeEnds(Transition::ViewSlide, fromOtherScreen);
 }
 
 void GameInstance::SkipLevels(int32_t count) {
@@ -428,17 +269,17 @@ void GameInstance::SkipLevels(int32_t count) {
     Score += 1;
     NewBoard(true, false, false);
   }
-  if (ViewRef) ViewRef->Refresh();
+  Report([](GameListener& l) { l.Changed(); });
 }
 
 bool GameInstance::TimerRunning() const { return tmr && tmr->Mode() > platform::Timer::Off; }
 
 void GameInstance::TimerToggle() {
   if (!tmr) return;
-  AnimSetup();
+  ChangeBegins();
   if (TimerRunning()) {
     tmr->SetMode(platform::Timer::Off);
-    AnimDo(FadeStyle, false);
+    ChangeEnds(Transition::Fade, false);
     return;
   }
   const bool screenChanged = ViewMode != ViewModes::Game;
@@ -447,19 +288,16 @@ void GameInstance::TimerToggle() {
     ViewMode = ViewModes::Game;
   }
   tmr->SetMode(platform::Timer::Multiple);
-  if (screenChanged)
-    AnimDo(ViewSlideStyle, true);
-  else
-    AnimDo(FadeStyle, false);
+  ChangeEnds(screenChanged ? Transition::ViewSlide : Transition::Fade, screenChanged);
 }
 
 bool GameInstance::IsPaused() const { return CountDown > 0 && tmr && tmr->Mode() == platform::Timer::Off; }
 
 void GameInstance::TimerPause() {
   if (!TimerRunning()) return;
-  AnimSetup();
+  ChangeBegins();
   tmr->SetMode(platform::Timer::Off);
-  AnimDo(FadeStyle, false);
+  ChangeEnds(Transition::Fade, false);
 }
 
 void GameInstance::ToggleAbout() { ToggleScreen(ViewModes::About); }
@@ -469,7 +307,7 @@ void GameInstance::ToggleHighscore() { ToggleScreen(ViewModes::Highscore); }
 // Leaves the screen when it is shown, else opens it (from the game or the
 // other screen), stopping a running countdown without dropping it.
 void GameInstance::ToggleScreen(int32_t screen) {
-  AnimSetup();
+  ChangeBegins();
   LastViewMode = ViewMode;
   bool back = false;
   if (ViewMode == screen) {
@@ -479,71 +317,10 @@ void GameInstance::ToggleScreen(int32_t screen) {
     ViewMode = screen;
     if (tmr) tmr->SetMode(platform::Timer::Off);
   }
-  AnimDo(ViewSlideStyle, back);
-}
-
-void GameInstance::CallMouseDrag(int x, int y) {
-  const int32_t button = MouseInButton(x, y);
-  if (button == iMouseInButton) {
-    if (iButtonDown != button) {
-      iButtonDown = button;
-      RefreshHeader();
-    }
-  } else if (iButtonDown != HeaderButton::None) {
-    iButtonDown = HeaderButton::None;
-    RefreshHeader();
-  }
-}
-
-void GameInstance::CallMouseUp(int x, int y) {
-  const int32_t button = MouseInButton(x, y);
-  if (iButtonDown != HeaderButton::None) {
-    iButtonDown = HeaderButton::None;
-    RefreshHeader();
-  }
-  if (button != iMouseInButton) return;
-  iMouseInButton = HeaderButton::None;
-  PressButton(button);
-}
-
-void GameInstance::PressButton(int32_t button) {
-  switch (button) {
-    case HeaderButton::New:
-      SoundAssets::PlayUnlessMuted(SoundAssets::FlipPiece());
-      NewGame(true);
-      break;
-    case HeaderButton::Reload:
-      BoardReload();
-      break;
-    case HeaderButton::Highscore:
-      ToggleHighscore();
-      break;
-    case HeaderButton::Help:
-      ToggleAbout();
-      break;
-    default:
-      break;
-  }
+  ChangeEnds(Transition::ViewSlide, back);
 }
 
 void GameInstance::BoardReload() {
-  SoundAssets::PlayUnlessMuted(SoundAssets::FlipPiece());
+  Report([](GameListener& l) { l.BoardReloading(); });
   NewBoard(false, true, false);
-}
-
-void GameInstance::CallMouseMove(int /*x*/, int /*y*/) {}
-
-int32_t GameInstance::MouseInButton(int x, int y) const {
-  if (y >= HeaderHeight) return HeaderButton::None;
-  if (x > ButtonNewX) return HeaderButton::New;
-  if (x > ButtonReloadX) return HeaderButton::Reload;
-  if (x < ButtonHelpX) return HeaderButton::Help;
-  if (x < ButtonHighscoreX) return HeaderButton::Highscore;
-  return HeaderButton::None;
-}
-
-void GameInstance::RefreshHeader() const {
-  if (!ViewRef) return;
-  ViewRef->RefreshRect(0, 0, ViewRef->Width(), HeaderHeight);
-  ViewRef->UpdateNow();
 }

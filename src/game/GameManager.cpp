@@ -9,6 +9,4 @@ void NewGame() {
     game = std::make_unique<GameInstance>();
 }
 
-platform::Window* GetGameWindow() { return GameWindowSource ? GameWindowSource() : nullptr; }
-
 }  // namespace GameManager

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Version.h"
-#include "game/GameInstance.h"
+#include "view/ScreenState.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "view/GameScreen.h"
@@ -23,18 +23,18 @@ constexpr const char* HowToPlay =
 
 int trunc(double v) { return static_cast<int>(v); }
 
-void ShadeTitle(GameInstance& game, platform::Graphics& g, int x, int y, double width) {
+void ShadeTitle(ScreenState& screen, platform::Graphics& g, int x, int y, double width) {
   const int height = trunc(g.TextHeight());
-  if (!game.pPausedGloss || game.pPausedGloss->Height() != height) {
-    game.pPausedGloss = platform::Picture::Create(1, height);
+  if (!screen.pPausedGloss || screen.pPausedGloss->Height() != height) {
+    screen.pPausedGloss = platform::Picture::Create(1, height);
     auto mask = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0xFFFFFF, 0x7F7F7F});
-    if (game.pPausedGloss && mask) game.pPausedGloss->MaskGraphics().DrawPicture(*mask, 0, 0);
+    if (screen.pPausedGloss && mask) screen.pPausedGloss->MaskGraphics().DrawPicture(*mask, 0, 0);
   }
-  if (game.pPausedGloss)
-    g.DrawPicture(*game.pPausedGloss, x, trunc(y - g.TextAscent() + 2), trunc(width), height, 0, 0, 1, height);
+  if (screen.pPausedGloss)
+    g.DrawPicture(*screen.pPausedGloss, x, trunc(y - g.TextAscent() + 2), trunc(width), height, 0, 0, 1, height);
 }
 
-void DrawScreen(GameInstance& game, platform::Graphics& g) {
+void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   g.SetForeColor(0x000000);
@@ -65,7 +65,7 @@ void DrawScreen(GameInstance& game, platform::Graphics& g) {
   const int ty = trunc(IH / 2.0);
   g.DrawString("Pemola", tx, ty);
   const double titleWidth = g.StringWidth("Pemola");
-  ShadeTitle(game, g, tx, ty, titleWidth);
+  ShadeTitle(screen, g, tx, ty, titleWidth);
 
   g.SetForeColor(0x7F7F7F);
   g.SetTextSize(std::max(9.0, size / 2));
@@ -74,9 +74,9 @@ void DrawScreen(GameInstance& game, platform::Graphics& g) {
   g.DrawString(MakerLine, tx, cy);
   const int lineY = trunc(std::max<double>(IH, cy + g.TextHeight()));
 
-  if (!game.pCloseIcon && PictureAssets::LargeClose())
-    game.pCloseIcon = PictureAssets::TintedIcon(*PictureAssets::LargeClose(), 0xDDDDDD);
-  if (const platform::Picture* close = game.pCloseIcon.get()) {
+  if (!screen.pCloseIcon && PictureAssets::LargeClose())
+    screen.pCloseIcon = PictureAssets::TintedIcon(*PictureAssets::LargeClose(), 0xDDDDDD);
+  if (const platform::Picture* close = screen.pCloseIcon.get()) {
     const int ch = trunc(std::max(16.0, (W + H) * 0.015));
     const int cw2 = trunc(close->Width() * (double(ch) / close->Height()));
     g.DrawPicture(*close, 2, 2, cw2, ch, 0, 0, close->Width(), close->Height());
@@ -100,9 +100,9 @@ void DrawScreen(GameInstance& game, platform::Graphics& g) {
 }  // namespace
 
 // Nothing on the screen changes but with the view's size.
-void DrawAbout(GameInstance& game, platform::Graphics& g) {
-  game.HeaderHeight = 0;
-  game.KeptScreen.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(game, own); });
+void DrawAbout(ScreenState& screen, platform::Graphics& g) {
+  screen.HeaderHeight = 0;
+  screen.KeptScreen.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(screen, own); });
 }
 
 }  // namespace AboutScreen

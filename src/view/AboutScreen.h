@@ -1,6 +1,6 @@
 #pragma once
 
-class GameInstance;
+struct ScreenState;
 namespace platform {
 class Graphics;
 }
@@ -11,6 +11,6 @@ namespace AboutScreen {
 
 inline constexpr const char* MakerLine = "A game by Larkfen";
 
-void DrawAbout(GameInstance& game, platform::Graphics& g);
+void DrawAbout(ScreenState& screen, platform::Graphics& g);
 
 }  // namespace AboutScreen

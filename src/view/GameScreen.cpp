@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/GameInstance.h"
+#include "view/ScreenState.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "store/Preferences.h"
@@ -50,15 +51,15 @@ void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platfor
 
 // The shading laid over large titles: transparent at the top, towards half
 // dark at the foot of the line.
-void EnsurePausedGloss(GameInstance& game, int height) {
-  if (game.pPausedGloss && game.pPausedGloss->Height() == height) return;
-  game.pPausedGloss = platform::Picture::Create(1, height);
-  if (!game.pPausedGloss) return;
+void EnsurePausedGloss(ScreenState& screen, int height) {
+  if (screen.pPausedGloss && screen.pPausedGloss->Height() == height) return;
+  screen.pPausedGloss = platform::Picture::Create(1, height);
+  if (!screen.pPausedGloss) return;
   auto mask = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0xFFFFFF, 0x7F7F7F});
-  if (mask) game.pPausedGloss->MaskGraphics().DrawPicture(*mask, 0, 0);
+  if (mask) screen.pPausedGloss->MaskGraphics().DrawPicture(*mask, 0, 0);
 }
 
-void DrawPauseScreen(GameInstance& game, platform::Graphics& g, int side) {
+void DrawPauseScreen(ScreenState& screen, platform::Graphics& g, int side) {
   const int W = g.Width();
   const int H = g.Height();
   const double size = PausedWordSize(g, side);
@@ -72,10 +73,10 @@ void DrawPauseScreen(GameInstance& game, platform::Graphics& g, int side) {
   g.SetForeColor(0xFFFFFF);
   g.DrawString(PausedWord, x, y);
 
-  EnsurePausedGloss(game, trunc(textHeight));
-  if (game.pPausedGloss)
-    g.DrawPicture(*game.pPausedGloss, x, trunc(y - ascent + 2), trunc(width), game.pPausedGloss->Height(), 0, 0,
-                  1, game.pPausedGloss->Height());
+  EnsurePausedGloss(screen, trunc(textHeight));
+  if (screen.pPausedGloss)
+    g.DrawPicture(*screen.pPausedGloss, x, trunc(y - ascent + 2), trunc(width), screen.pPausedGloss->Height(), 0, 0,
+                  1, screen.pPausedGloss->Height());
 
   g.SetForeColor(0x3F3F3F);
   g.SetTextSize(std::max(9.0, size * 0.3));
@@ -90,37 +91,37 @@ double PausedWordSize(platform::Graphics& g, int side) {
   return std::max(11, g.LargestSizeFitting(PausedWord, side, 12, MaxPausedWordSize));
 }
 
-void Draw(GameInstance& game, platform::Graphics& g) {
+void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
-  game.HeaderHeight = 0;
-  if (game.ViewMode == ViewModes::About) return AboutScreen::DrawAbout(game, g);
-  if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(game, g);
-  game.KeptScreen.Forget();
+  screen.HeaderHeight = 0;
+  if (game.ViewMode == ViewModes::About) return AboutScreen::DrawAbout(screen, g);
+  if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(screen, g);
+  screen.KeptScreen.Forget();
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, W, H);
 
   g.SetTextFont(FontName);
   const bool paused = game.IsPaused();
   g.SetTextSize(std::max(11.0, (W + H) * 0.015));
-  game.HeaderHeight = trunc(g.TextHeight() + 4);
-  HeaderBar::Draw(game, g);
+  screen.HeaderHeight = trunc(g.TextHeight() + 4);
+  HeaderBar::Draw(game, screen, g);
 
   const int selectorHeight = trunc(H / 4.0);
-  const int side = trunc(std::min<double>(W, H - selectorHeight - game.HeaderHeight));
-  if (paused) return DrawPauseScreen(game, g, side);
+  const int side = trunc(std::min<double>(W, H - selectorHeight - screen.HeaderHeight));
+  if (paused) return DrawPauseScreen(screen, g, side);
   if (side <= 0) return;
 
-  game.SelectorY = H - selectorHeight;
-  game.SelectorX = trunc(W / 2.0 - side / 2.0);
-  game.SelectorMaxX = game.SelectorX + side;
-  platform::Graphics selector = g.Clip(game.SelectorX, game.SelectorY, side, selectorHeight);
-  DrawSelector(game, selector);
+  screen.SelectorY = H - selectorHeight;
+  screen.SelectorX = trunc(W / 2.0 - side / 2.0);
+  screen.SelectorMaxX = screen.SelectorX + side;
+  platform::Graphics selector = g.Clip(screen.SelectorX, screen.SelectorY, side, selectorHeight);
+  DrawSelector(game, screen, selector);
 
-  game.BoardX = trunc(W / 2.0 - side / 2.0);
-  game.BoardY = trunc((H - selectorHeight - game.HeaderHeight + 4) / 2.0 - side / 2.0 + game.HeaderHeight);
-  game.BoardWidth = game.BoardHeight = side;
-  platform::Graphics board = g.Clip(game.BoardX, game.BoardY, side, side);
+  screen.BoardX = trunc(W / 2.0 - side / 2.0);
+  screen.BoardY = trunc((H - selectorHeight - screen.HeaderHeight + 4) / 2.0 - side / 2.0 + screen.HeaderHeight);
+  screen.BoardWidth = screen.BoardHeight = side;
+  platform::Graphics board = g.Clip(screen.BoardX, screen.BoardY, side, side);
   DrawBoard(game, board);
 }
 
@@ -163,7 +164,7 @@ void DrawPiece(platform::Graphics& g, int32_t piece, int x, int y, int size, boo
   DrawPieceAt(g, piece, {{x, y}}, size, fullHeight);
 }
 
-void DrawSelector(const GameInstance& game, platform::Graphics& g) {
+void DrawSelector(const GameInstance& game, ScreenState& screen, platform::Graphics& g) {
   const int gw = g.Width();
   const int gh = g.Height();
   const auto n = static_cast<int>(game.AllowedShapes.size());
@@ -186,7 +187,7 @@ void DrawSelector(const GameInstance& game, platform::Graphics& g) {
       }
     }
   }
-  if (!game.DoingBlankout && game.pDarkOverlay) g.DrawPicture(*game.pDarkOverlay, 0, 0, gw, gh, 0, 0, 1, 1);
+  if (!game.DoingBlankout && screen.pDarkOverlay) g.DrawPicture(*screen.pDarkOverlay, 0, 0, gw, gh, 0, 0, 1, 1);
 }
 
 }  // namespace GameScreen

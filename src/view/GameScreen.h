@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class GameInstance;
+struct ScreenState;
 namespace platform {
 class Graphics;
 }
@@ -18,7 +19,7 @@ inline constexpr const char* PausedWord = "PAUSED";
 inline constexpr int MaxPausedWordSize = 4095;
 
 // The whole view: the game screen, the about screen or the highscore screen.
-void Draw(GameInstance& game, platform::Graphics& g);
+void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g);
 // The size of the pause screen's word over a board side pixels wide, in
 // the game's font (which it sets on g): the largest size from 12 up at
 // which the word is at most side wide, and 11 when even 12 is wider.
@@ -29,6 +30,6 @@ void DrawBoard(const GameInstance& game, platform::Graphics& g);
 // whole picture, scaled to size pixels wide.
 void DrawPiece(platform::Graphics& g, int32_t piece, int x, int y, int size, bool fullHeight);
 // g is the selector row, with its origin at the row's top-left corner.
-void DrawSelector(const GameInstance& game, platform::Graphics& g);
+void DrawSelector(const GameInstance& game, ScreenState& screen, platform::Graphics& g);
 
 }  // namespace GameScreen

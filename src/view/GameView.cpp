@@ -1,39 +1,35 @@
 #include "view/GameView.h"
 
-#include "game/GameManager.h"
-#include "view/GameScreen.h"
-#include "view/KeyMap.h"
+#include "view/GamePresenter.h"
+
+GameView::GameView(GamePresenter* presenter, QWidget* parent) : CanvasWidget(parent), presenter(presenter) {}
 
 GameView::~GameView() {
-  if (GameManager::ViewRef == this) GameManager::ViewRef = nullptr;
-  if (GameManager::game && GameManager::game->ViewRef == this) GameManager::game->ViewRef = nullptr;
+  if (presenter) presenter->Detach(this);
 }
 
 void GameView::Paint(platform::Graphics& g) {
-  if (GameManager::game) GameScreen::Draw(*GameManager::game, g);
+  if (presenter) presenter->Paint(g);
 }
 
 void GameView::Event_Open() {
-  GameManager::ViewRef = this;
-  if (GameManager::game) GameManager::game->ViewRef = this;
+  if (presenter) presenter->Attach(this);
 }
 
 void GameView::Event_KeyDown(const std::string& key) {
-  if (GameManager::game) KeyMap::KeyDown(*GameManager::game, key);
+  if (presenter) presenter->KeyDown(key);
 }
 
-bool GameView::Event_MouseDown(int x, int y) {
-  return GameManager::game && GameManager::game->CallMouseDown(x, y);
-}
+bool GameView::Event_MouseDown(int x, int y) { return presenter && presenter->CallMouseDown(x, y); }
 
 void GameView::Event_MouseDrag(int x, int y) {
-  if (GameManager::game) GameManager::game->CallMouseDrag(x, y);
+  if (presenter) presenter->CallMouseDrag(x, y);
 }
 
 void GameView::Event_MouseUp(int x, int y) {
-  if (GameManager::game) GameManager::game->CallMouseUp(x, y);
+  if (presenter) presenter->CallMouseUp(x, y);
 }
 
 void GameView::Event_MouseMove(int x, int y) {
-  if (GameManager::game) GameManager::game->CallMouseMove(x, y);
+  if (presenter) presenter->CallMouseMove(x, y);
 }

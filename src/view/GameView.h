@@ -2,12 +2,14 @@
 
 #include "platform/CanvasWidget.h"
 
-// The control that shows the game and hands it paint, key and pointer
-// events. It holds no game logic.
+class GamePresenter;
+
+// The control that shows the game and hands paint, key and pointer events
+// to its presenter. It holds no game logic.
 class GameView : public platform::CanvasWidget {
  public:
-  using CanvasWidget::CanvasWidget;
-  // A view that goes away is no longer the game's to draw into.
+  explicit GameView(GamePresenter* presenter, QWidget* parent = nullptr);
+  // A view that goes away is no longer the presenter's to draw into.
   ~GameView() override;
 
   void Paint(platform::Graphics& g) override;
@@ -19,4 +21,7 @@ class GameView : public platform::CanvasWidget {
   void Event_MouseDrag(int x, int y) override;
   void Event_MouseUp(int x, int y) override;
   void Event_MouseMove(int x, int y) override;
+
+ private:
+  GamePresenter* presenter;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameInstance.h"
+#include "view/ScreenState.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "view/ImagePlayEffectsLibrary.h"
@@ -33,8 +34,8 @@ void DrawScaled(platform::Graphics& g, const platform::Picture* picture, int x, 
   if (picture) g.DrawPicture(*picture, x, y, w, h, 0, 0, picture->Width(), picture->Height());
 }
 
-void DrawPressed(const GameInstance& game, platform::Graphics& g, int x, int w, int h) {
-  if (game.pDarkGlossOverlay) g.DrawPicture(*game.pDarkGlossOverlay, x, 0, w, h, 0, 0, 1, 1);
+void DrawPressed(ScreenState& screen, platform::Graphics& g, int x, int w, int h) {
+  if (screen.pDarkGlossOverlay) g.DrawPicture(*screen.pDarkGlossOverlay, x, 0, w, h, 0, 0, 1, 1);
 }
 
 void DrawEdge(platform::Graphics& g, int x, int h) {
@@ -49,58 +50,58 @@ void DrawShadowedText(platform::Graphics& g, const std::string& text, int x, int
   g.DrawString(text, x, y);
 }
 
-void DrawHelpButton(GameInstance& game, platform::Graphics& g, int HH) {
-  EnsureIcon(game.pHelpIcon, PictureAssets::LargeHelp());
+void DrawHelpButton(ScreenState& screen, platform::Graphics& g, int HH) {
+  EnsureIcon(screen.pHelpIcon, PictureAssets::LargeHelp());
   int w = 0;
   int ix = 0;
-  if (const platform::Picture* icon = game.pHelpIcon.get()) {
+  if (const platform::Picture* icon = screen.pHelpIcon.get()) {
     const double s = std::min(HH * 0.8 / icon->Width(), HH * 0.8 / icon->Height());
     w = trunc(s * icon->Width());
     const int h = trunc(s * icon->Height());
     ix = trunc((HH - w) / 2.0);
     DrawScaled(g, icon, ix, trunc(HH / 2.0 - h / 2.0), w, h);
   }
-  game.ButtonHelpX = w + 2 * ix;
-  if (game.iButtonDown == HeaderButton::Help) DrawPressed(game, g, 0, game.ButtonHelpX, HH);
-  DrawEdge(g, game.ButtonHelpX, HH);
+  screen.ButtonHelpX = w + 2 * ix;
+  if (screen.iButtonDown == HeaderButton::Help) DrawPressed(screen, g, 0, screen.ButtonHelpX, HH);
+  DrawEdge(g, screen.ButtonHelpX, HH);
 }
 
-void DrawHighscoreButton(GameInstance& game, platform::Graphics& g, int HH) {
-  EnsureIcon(game.pHighscoreIcon, PictureAssets::LargeHighscore());
+void DrawHighscoreButton(ScreenState& screen, platform::Graphics& g, int HH) {
+  EnsureIcon(screen.pHighscoreIcon, PictureAssets::LargeHighscore());
   const int S = trunc(HH * 0.8);
   const int margin = trunc((HH - S) / 2.0);
-  DrawScaled(g, game.pHighscoreIcon.get(), game.ButtonHelpX + margin, trunc(HH / 2.0 - S / 2.0), S, S);
-  game.ButtonHighscoreX = game.ButtonHelpX + S + 2 * margin;
-  if (game.iButtonDown == HeaderButton::Highscore)
-    DrawPressed(game, g, game.ButtonHelpX, game.ButtonHighscoreX - game.ButtonHelpX, HH);
-  DrawEdge(g, game.ButtonHighscoreX, HH);
+  DrawScaled(g, screen.pHighscoreIcon.get(), screen.ButtonHelpX + margin, trunc(HH / 2.0 - S / 2.0), S, S);
+  screen.ButtonHighscoreX = screen.ButtonHelpX + S + 2 * margin;
+  if (screen.iButtonDown == HeaderButton::Highscore)
+    DrawPressed(screen, g, screen.ButtonHelpX, screen.ButtonHighscoreX - screen.ButtonHelpX, HH);
+  DrawEdge(g, screen.ButtonHighscoreX, HH);
 }
 
-void DrawNewButton(GameInstance& game, platform::Graphics& g, int W, int HH, int ty) {
+void DrawNewButton(ScreenState& screen, platform::Graphics& g, int W, int HH, int ty) {
   const std::string label = " New ";
   const int x = trunc(W - g.StringWidth(label) - 1);
   DrawShadowedText(g, label, x, ty, White);
-  game.ButtonNewX = x - 4;
-  DrawEdge(g, game.ButtonNewX, HH);
-  if (game.iButtonDown == HeaderButton::New) DrawPressed(game, g, game.ButtonNewX, W - game.ButtonNewX, HH);
+  screen.ButtonNewX = x - 4;
+  DrawEdge(g, screen.ButtonNewX, HH);
+  if (screen.iButtonDown == HeaderButton::New) DrawPressed(screen, g, screen.ButtonNewX, W - screen.ButtonNewX, HH);
 }
 
-void DrawReloadButton(GameInstance& game, platform::Graphics& g, int HH) {
-  EnsureIcon(game.pReloadIcon, PictureAssets::LargeReloadImage());
+void DrawReloadButton(ScreenState& screen, platform::Graphics& g, int HH) {
+  EnsureIcon(screen.pReloadIcon, PictureAssets::LargeReloadImage());
   const int S = trunc(HH * 0.9);
   const int margin = trunc((HH - S) / 2.0);
-  game.ButtonReloadX = game.ButtonNewX - HH;
-  DrawScaled(g, game.pReloadIcon.get(), game.ButtonReloadX + margin, trunc(HH / 2.0 - S / 2.0), S, S);
-  DrawEdge(g, game.ButtonReloadX, HH);
-  if (game.iButtonDown == HeaderButton::Reload) DrawPressed(game, g, game.ButtonReloadX, HH - 1, HH);
+  screen.ButtonReloadX = screen.ButtonNewX - HH;
+  DrawScaled(g, screen.pReloadIcon.get(), screen.ButtonReloadX + margin, trunc(HH / 2.0 - S / 2.0), S, S);
+  DrawEdge(g, screen.ButtonReloadX, HH);
+  if (screen.iButtonDown == HeaderButton::Reload) DrawPressed(screen, g, screen.ButtonReloadX, HH - 1, HH);
 }
 
 }  // namespace
 
-void Draw(GameInstance& game, platform::Graphics& g) {
-  const int HH = game.HeaderHeight;
+void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) {
+  const int HH = screen.HeaderHeight;
   const int W = g.Width();
-  DrawBackground(game, g, W, HH);
+  DrawBackground(screen, g, W, HH);
 
   const int ty = trunc((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   const std::string mark = CountdownMark(game.CountDown);
@@ -108,38 +109,38 @@ void Draw(GameInstance& game, platform::Graphics& g) {
   DrawShadowedText(g, title, trunc(W / 2.0 - g.StringWidth(title) / 2), ty,
                    game.IsPaused() ? PausedTitle : White);
 
-  DrawHelpButton(game, g, HH);
-  DrawHighscoreButton(game, g, HH);
-  DrawNewButton(game, g, W, HH, ty);
-  DrawReloadButton(game, g, HH);
-  DrawGlossAndNoise(game, g, W, HH);
+  DrawHelpButton(screen, g, HH);
+  DrawHighscoreButton(screen, g, HH);
+  DrawNewButton(screen, g, W, HH, ty);
+  DrawReloadButton(screen, g, HH);
+  DrawGlossAndNoise(screen, g, W, HH);
 }
 
-void DrawBackground(GameInstance& game, platform::Graphics& g, int width, int height) {
-  if (!game.pHeader || game.pHeader->Height() < height)
-    game.pHeader = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0x979797, 0x3F3F3F});
-  if (game.pHeader) DrawScaled(g, game.pHeader.get(), 0, 0, width, height);
+void DrawBackground(ScreenState& screen, platform::Graphics& g, int width, int height) {
+  if (!screen.pHeader || screen.pHeader->Height() < height)
+    screen.pHeader = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0x979797, 0x3F3F3F});
+  if (screen.pHeader) DrawScaled(g, screen.pHeader.get(), 0, 0, width, height);
 }
 
-void DrawGlossAndNoise(GameInstance& game, platform::Graphics& g, int width, int height) {
-  if (game.pDarkGlossOverlay)
-    g.DrawPicture(*game.pDarkGlossOverlay, 0, trunc(height / 2.0), width, trunc(height / 2.0), 0, 0, 1, 1);
-  DrawHeaderNoise(game, g, 0, 0, width, height);
+void DrawGlossAndNoise(ScreenState& screen, platform::Graphics& g, int width, int height) {
+  if (screen.pDarkGlossOverlay)
+    g.DrawPicture(*screen.pDarkGlossOverlay, 0, trunc(height / 2.0), width, trunc(height / 2.0), 0, 0, 1, 1);
+  DrawHeaderNoise(screen, g, 0, 0, width, height);
 }
 
-void DrawHeaderNoise(GameInstance& game, platform::Graphics& g, int x, int y, int w, int h) {
-  if (!game.pHeaderNoise) {
+void DrawHeaderNoise(ScreenState& screen, platform::Graphics& g, int x, int y, int w, int h) {
+  if (!screen.pHeaderNoise) {
     const platform::Picture* noise = PictureAssets::HeaderNoise();
     if (!noise) return;
-    game.pHeaderNoise = platform::Picture::Create(noise->Width(), noise->Height());
-    if (!game.pHeaderNoise) return;
-    game.pHeaderNoise->Graphics().DrawPicture(*noise, 0, 0);
-    platform::Graphics& mask = game.pHeaderNoise->MaskGraphics();
+    screen.pHeaderNoise = platform::Picture::Create(noise->Width(), noise->Height());
+    if (!screen.pHeaderNoise) return;
+    screen.pHeaderNoise->Graphics().DrawPicture(*noise, 0, 0);
+    platform::Graphics& mask = screen.pHeaderNoise->MaskGraphics();
     mask.SetForeColor(0xFEFEFD);
     mask.FillRect(0, 0, noise->Width(), noise->Height());
   }
   // The tile is laid at steps of its own size, 64 pixels, from the corner.
-  g.Clip(x, y, w, h).DrawPictureTiled(*game.pHeaderNoise, 0, 0, w, h);
+  g.Clip(x, y, w, h).DrawPictureTiled(*screen.pHeaderNoise, 0, 0, w, h);
 }
 
 }  // namespace HeaderBar

@@ -1,6 +1,7 @@
 #pragma once
 
 class GameInstance;
+struct ScreenState;
 namespace platform {
 class Graphics;
 }
@@ -12,12 +13,12 @@ class Graphics;
 namespace HeaderBar {
 
 // Draws the bar HeaderHeight tall, in the font and size Draw has set.
-void Draw(GameInstance& game, platform::Graphics& g);
+void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g);
 // The gradient strip alone, shared with the highscore screen.
-void DrawBackground(GameInstance& game, platform::Graphics& g, int width, int height);
+void DrawBackground(ScreenState& screen, platform::Graphics& g, int width, int height);
 // Darkens the lower half of a bar and lays the faint noise over it.
-void DrawGlossAndNoise(GameInstance& game, platform::Graphics& g, int width, int height);
+void DrawGlossAndNoise(ScreenState& screen, platform::Graphics& g, int width, int height);
 // Lays the noise tile over a rectangle of g.
-void DrawHeaderNoise(GameInstance& game, platform::Graphics& g, int x, int y, int w, int h);
+void DrawHeaderNoise(ScreenState& screen, platform::Graphics& g, int x, int y, int w, int h);
 
 }  // namespace HeaderBar

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/GameInstance.h"
+#include "view/ScreenState.h"
 #include "platform/Date.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -18,8 +18,8 @@ namespace {
 
 int trunc(double v) { return static_cast<int>(v); }
 
-void DrawBar(GameInstance& game, platform::Graphics& g, int W, int HH) {
-  HeaderBar::DrawBackground(game, g, W, HH);
+void DrawBar(ScreenState& screen, platform::Graphics& g, int W, int HH) {
+  HeaderBar::DrawBackground(screen, g, W, HH);
   g.SetTextFont(GameScreen::FontName);
   const std::string title = "Highscores";
   const int x = trunc(W / 2.0 - g.StringWidth(title) / 2);
@@ -29,14 +29,14 @@ void DrawBar(GameInstance& game, platform::Graphics& g, int W, int HH) {
   g.SetForeColor(0xFFFFFF);
   g.DrawString(title, x, ty);
 
-  if (!game.pBackArrow && PictureAssets::LargeArrowLeft())
-    game.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), 0xFFFFFF);
+  if (!screen.pBackArrow && PictureAssets::LargeArrowLeft())
+    screen.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), 0xFFFFFF);
   const int A = trunc(std::max(9, HH - 8));
   g.SetForeColor(0x3F3F3F);
   g.DrawLine(trunc(A * 1.4), 0, trunc(A * 1.4), HH - 4);
-  if (const platform::Picture* arrow = game.pBackArrow.get())
+  if (const platform::Picture* arrow = screen.pBackArrow.get())
     g.DrawPicture(*arrow, trunc(A * 0.2), trunc(HH / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(), arrow->Height());
-  HeaderBar::DrawGlossAndNoise(game, g, W, HH);
+  HeaderBar::DrawGlossAndNoise(screen, g, W, HH);
 }
 
 std::string DateText(double totalSeconds) {
@@ -68,14 +68,14 @@ int BarHeight(platform::Graphics& g, double size) {
   return trunc(g.TextHeight() + 4);
 }
 
-void DrawScreen(GameInstance& game, platform::Graphics& g) {
+void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, W, H);
   double size = std::max(11.0, (W + H) * 0.015);
   const int HH = BarHeight(g, size);
-  DrawBar(game, g, W, HH);
+  DrawBar(screen, g, W, HH);
 
   const auto& names = HighscoreManager::ScoreName;
   const auto& levels = HighscoreManager::ScoreLevel;
@@ -110,9 +110,9 @@ void DrawScreen(GameInstance& game, platform::Graphics& g) {
 
 // Drawn anew only when the table or the view's size changes: its dates are
 // formatted then, not at every paint.
-void DrawHighscore(GameInstance& game, platform::Graphics& g) {
-  game.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
-  game.KeptScreen.Draw(g, "highscore\n" + TableKey(), [&](platform::Graphics& own) { DrawScreen(game, own); });
+void DrawHighscore(ScreenState& screen, platform::Graphics& g) {
+  screen.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
+  screen.KeptScreen.Draw(g, "highscore\n" + TableKey(), [&](platform::Graphics& own) { DrawScreen(screen, own); });
 }
 
 }  // namespace HighscoreScreen

@@ -1,6 +1,6 @@
 #pragma once
 
-class GameInstance;
+struct ScreenState;
 namespace platform {
 class Graphics;
 }
@@ -9,6 +9,6 @@ class Graphics;
 // with a back arrow.
 namespace HighscoreScreen {
 
-void DrawHighscore(GameInstance& game, platform::Graphics& g);
+void DrawHighscore(ScreenState& screen, platform::Graphics& g);
 
 }  // namespace HighscoreScreen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class GameInstance;
@@ -10,6 +11,7 @@ namespace KeyMap {
 
 inline constexpr char Escape = 27;
 
-void KeyDown(GameInstance& game, const std::string& key);
+// leaveFullscreen runs for Escape on the game screen.
+void KeyDown(GameInstance& game, const std::string& key, const std::function<void()>& leaveFullscreen);
 
 }  // namespace KeyMap

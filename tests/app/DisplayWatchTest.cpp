@@ -41,5 +41,6 @@ TEST(DisplayWatchTest, RefitKeepsTheWindowInFrontActive) {
   App::DelayPreload.reset();
   App::tmrDC.reset();
   Recorders::CloseWindows();
+  App::ForgetGame();
   GameManager::game.reset();
 }

@@ -69,7 +69,7 @@ std::string Bounds(const platform::Window* w) {
 }
 
 std::string DrawsInto() {
-  const platform::Canvas* view = GameManager::game ? GameManager::game->ViewRef : nullptr;
+  const platform::Canvas* view = App::Presenter ? App::Presenter->ViewRef : nullptr;
   if (WinGame::IfOpen() && view == WinGame::IfOpen()->view()) return "normal";
   if (WinGameFullscreen::IfOpen() && view == WinGameFullscreen::IfOpen()->view()) return "fullscreen";
   return "nothing";
@@ -139,7 +139,7 @@ class ShellOrderTest : public testing::Test {
   ShellOrderTest() { EndRun(); }
   ~ShellOrderTest() override {
     EndRun();
-    GameManager::GameWindowSource = nullptr;
+    App::GameWindowSource = nullptr;
   }
 
   // Back to the state before a launch, with no preferences file.
@@ -147,8 +147,8 @@ class ShellOrderTest : public testing::Test {
     App::DelayPreload.reset();
     App::tmrDC.reset();
     Recorders::CloseWindows();
+    App::ForgetGame();
     GameManager::game.reset();
-    GameManager::ViewRef = nullptr;  // its window is gone
     ClearTable();
     Preferences::Fullscreen = true;
     Preferences::LaunchCount = 0;
@@ -245,13 +245,13 @@ TEST_F(ShellOrderTest, LaunchOrder) {
 TEST_F(ShellOrderTest, QuitOrder) {
   const auto closeWindow = [] { App::MenuAction("FileClose"); };
   const auto quitItem = [] {
-    auto* window = dynamic_cast<QWidget*>(GameManager::GetGameWindow());
+    auto* window = dynamic_cast<QWidget*>(App::GetGameWindow());
     window->findChild<QAction*>("FileQuit")->trigger();
   };
   // As the window system asks: a close box, or a window manager's close key.
   const auto windowSystemClose = [] {
     QCloseEvent close;
-    QCoreApplication::sendEvent(dynamic_cast<QWidget*>(GameManager::GetGameWindow())->windowHandle(), &close);
+    QCoreApplication::sendEvent(dynamic_cast<QWidget*>(App::GetGameWindow())->windowHandle(), &close);
   };
   const std::string fullscreenSteps[] = {
       "close fullscreen: quitting, open [fullscreen], table 'main 150 120 640 480', file 'main 150 120 640 480' score 12",

@@ -30,8 +30,9 @@ class ShellTest : public testing::Test {
   ~ShellTest() override {
     App::DelayPreload.reset();
     App::tmrDC.reset();
-    GameManager::GameWindowSource = nullptr;
+    App::GameWindowSource = nullptr;
     Recorders::CloseWindows();
+    App::ForgetGame();
     GameManager::game.reset();
     for (auto* list : {&WindowManager::iLeft, &WindowManager::iTop, &WindowManager::iWidth, &WindowManager::iHeight})
       list->clear();
@@ -52,8 +53,8 @@ TEST_F(ShellTest, FirstLaunchOpensFullscreenAfterTheNormalWindow) {
   EXPECT_FALSE(WinGame::IfOpen()) << "the normal window closes once the fullscreen one is shown";
   EXPECT_EQ(WindowManager::sKey, std::vector<std::string>{"main"}) << "its close stored its bounds";
   EXPECT_EQ(WindowManager::iWidth.at(0), 600);
-  EXPECT_EQ(GameManager::game->ViewRef, static_cast<platform::Canvas*>(WinGameFullscreen::IfOpen()->view()));
-  EXPECT_EQ(GameManager::GetGameWindow(), WinGameFullscreen::IfOpen());
+  EXPECT_EQ(App::Presenter->ViewRef, static_cast<platform::Canvas*>(WinGameFullscreen::IfOpen()->view()));
+  EXPECT_EQ(App::GetGameWindow(), WinGameFullscreen::IfOpen());
   ASSERT_TRUE(App::DelayPreload && App::tmrDC);
   EXPECT_EQ(App::DelayPreload->Period(), 10);
   EXPECT_EQ(App::DelayPreload->Mode(), platform::Timer::Single);
@@ -83,7 +84,7 @@ TEST_F(ShellTest, ToggleFullscreenBothWays) {
   ASSERT_TRUE(WinGame::IfOpen());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(WinGameFullscreen::IfOpen());
-  EXPECT_EQ(GameManager::game->ViewRef, static_cast<platform::Canvas*>(WinGame::IfOpen()->view()));
+  EXPECT_EQ(App::Presenter->ViewRef, static_cast<platform::Canvas*>(WinGame::IfOpen()->view()));
   WinGame::IfOpen()->setGeometry(150, 120, 640, 480);
 
   App::ToggleFullscreen();
@@ -226,6 +227,7 @@ TEST_F(ShellTest, FullscreenViewStartsBelowABarThatStays) {
     App::DelayPreload.reset();
     App::tmrDC.reset();
     Recorders::CloseWindows();
+    App::ForgetGame();
     GameManager::game.reset();
   }
 }

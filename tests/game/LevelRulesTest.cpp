@@ -7,6 +7,7 @@
 
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "view/GamePresenter.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ class LevelRulesTest : public testing::Test {
  protected:
   Recorders recorders;
   GameInstance game;
+  GamePresenter shown{game};
 };
 
 }  // namespace
@@ -130,7 +132,7 @@ TEST_F(LevelRulesTest, NoShapeLeftToJoinBringsInNothing) {
 
 TEST_F(LevelRulesTest, NonPositiveSkipOnlyRedraws) {
   FakeCanvas canvas;
-  game.ViewRef = &canvas;
+  shown.Attach(&canvas);
   const Shapes board = game.Shape;
   for (const int32_t count : {0, -1, -1000}) {
     game.SkipLevels(count);

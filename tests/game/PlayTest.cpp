@@ -4,9 +4,11 @@
 
 #include <climits>
 
+#include "app/GameDialogs.h"
 #include "store/HighscoreManager.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "view/GamePresenter.h"
 
 namespace {
 
@@ -32,8 +34,6 @@ State StateOf(const GameInstance& game) {
 
 class PlayTest : public testing::Test {
  protected:
-  void SetUp() override { GameManager::ViewRef = nullptr; }
-
   void PlaySoundless(auto&& step) {
     step();
     recorders.sounds.clear();
@@ -41,6 +41,11 @@ class PlayTest : public testing::Test {
 
   Recorders recorders;
   GameInstance game;
+  // What shows the game (no view until a test gives it one), and what
+  // decides the dialogs after it: the name dialog is the test's to see.
+  GamePresenter shown{game};
+  std::function<void()> askForName;
+  GameDialogs dialogs{game, shown, [this] { askForName(); }};
 };
 
 PlayedSound Correct{"CorrectSound.mp3", 50};
@@ -50,7 +55,7 @@ PlayedSound FlipBoard{"FlipBoard.mp3", 12};
 
 TEST_F(PlayTest, CountdownTicksThenBlanksOut) {
   FakeCanvas canvas;
-  game.ViewRef = &canvas;
+  shown.Attach(&canvas);
   for (int32_t expected = 4; expected >= 1; --expected) {
     game.tmr->Action();
     EXPECT_EQ(game.CountDown, expected);
@@ -99,10 +104,10 @@ TEST_F(PlayTest, PausingDoesNothingOnceBlankedOutOrLost) {
   }
 
   FakeCanvas canvas;
-  GameManager::ViewRef = &canvas;
+  shown.Attach(&canvas);
   game.SkipLevels(1);
   bool dialogShown = false;
-  GameManager::ShowHighscoreDialog = [&] { dialogShown = true; };
+  askForName = [&] { dialogShown = true; };
   Answer(game, false);
   ASSERT_TRUE(dialogShown);
   for (auto pause : {&GameInstance::TimerToggle, &GameInstance::TimerPause}) {
@@ -146,11 +151,11 @@ TEST_F(PlayTest, QualifyingLossWaitsForTheHighscoreDialog) {
   for (const Case c : {Case{0, true, false}, Case{1, false, false}, Case{1, true, true}, Case{9, true, true}}) {
     SCOPED_TRACE(c.score);
     FakeCanvas canvas;
-    GameManager::ViewRef = c.withView ? &canvas : nullptr;
+    shown.Attach(c.withView ? &canvas : nullptr);
     game.NewGame(false);
     game.SkipLevels(c.score);
     int shown = 0;
-    GameManager::ShowHighscoreDialog = [&] { ++shown; };
+    askForName = [&] { ++shown; };
     Answer(game, false);
     EXPECT_EQ(shown, c.dialog ? 1 : 0);
     EXPECT_EQ(StateOf(game), c.dialog ? State::Lost : State::Countdown);
@@ -164,10 +169,10 @@ TEST_F(PlayTest, QualifyingLossWaitsForTheHighscoreDialog) {
 TEST_F(PlayTest, FullTableTurnsAwayALowResult) {
   HighscoreManager::ScoreLevel.assign(20, 10);
   FakeCanvas canvas;
-  GameManager::ViewRef = &canvas;
+  shown.Attach(&canvas);
   game.SkipLevels(10);  // level 11, but IsAHighscore is asked with 10
   int shown = 0;
-  GameManager::ShowHighscoreDialog = [&] { ++shown; };
+  askForName = [&] { ++shown; };
   Answer(game, false);
   EXPECT_EQ(shown, 0);
   HighscoreManager::ScoreLevel.clear();

@@ -9,6 +9,7 @@
 
 #include "platform/Ticks.h"
 #include "platform/Timer.h"
+#include "view/GamePresenter.h"
 #include "support/Recorders.h"
 
 namespace {
@@ -74,8 +75,9 @@ TEST(TimerTest, TicksCountSixtiethsOfASecond) {
 TEST(HeadlessGameTest, RealCountdownBlanksOutAfterFiveTicks) {
   Recorders recorders;
   FakeCanvas canvas;
-  GameManager::ViewRef = &canvas;
   GameInstance game;
+  GamePresenter shown(game);
+  shown.Attach(&canvas);
   QElapsedTimer clock;
   clock.start();
   QEventLoop loop;

@@ -19,6 +19,7 @@
 #include "platform/Picture.h"
 #include "support/Recorders.h"
 #include "support/ResourcesFolderScope.h"
+#include "view/GamePresenter.h"
 #include "view/GameScreen.h"
 #include "view/PictureAssets.h"
 
@@ -108,7 +109,7 @@ class DrawingTest : public testing::Test {
 
   std::unique_ptr<platform::Picture> Render(int w = 600, int h = 400) {
     auto picture = platform::Picture::Create(w, h);
-    GameScreen::Draw(game, picture->Graphics());
+    shown.Paint(picture->Graphics());
     return picture;
   }
 
@@ -116,6 +117,7 @@ class DrawingTest : public testing::Test {
   FixedMetricsScope metrics;
   StandInAssets assets;
   GameInstance game;
+  GamePresenter shown{game};
 };
 
 // Pixel helpers.

@@ -85,8 +85,7 @@ class Recorders {
     HighscoreManager::ScoreLevel.clear();
     HighscoreManager::ScoreDate.clear();
     HighscoreManager::ScoreNew.clear();
-    GameManager::ViewRef = nullptr;
-    GameManager::ShowHighscoreDialog = nullptr;
+    App::ForgetGame();
 
     platform::Sound::SetPlayObserver([this](const platform::Sound& s) {
       const std::string& path = s.Path();
@@ -112,8 +111,7 @@ class Recorders {
     platform::SetShowURLHandler(nullptr);
     platform::SetTicksSource(nullptr);
     CloseWindows();
-    GameManager::ViewRef = nullptr;
-    GameManager::ShowHighscoreDialog = nullptr;
+    App::ForgetGame();
   }
 
   // Windows a test opened are closed and gone before the next test.

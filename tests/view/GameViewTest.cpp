@@ -1,32 +1,30 @@
-// The game view attaches itself to the game when it opens and lets go when
-// it is destroyed, so the game never draws into a view that is gone.
+// The game view attaches itself to its presenter when it opens and lets go
+// when it is destroyed, so the game is never drawn into a view that is gone.
 #include "view/GameView.h"
 
 #include <gtest/gtest.h>
 
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "view/GamePresenter.h"
 
-TEST(GameViewTest, TheGameLetsGoOfAViewThatIsGone) {
+TEST(GameViewTest, ThePresenterLetsGoOfAViewThatIsGone) {
   Recorders recorders;
-  GameManager::game = std::make_unique<GameInstance>();
-  auto first = std::make_unique<GameView>();
+  GameInstance game;
+  GamePresenter presenter(game);
+  auto first = std::make_unique<GameView>(&presenter);
   first->show();
-  EXPECT_EQ(GameManager::ViewRef, first.get());
-  EXPECT_EQ(GameManager::game->ViewRef, first.get());
+  EXPECT_EQ(presenter.ViewRef, first.get());
 
   // A second view opening first, as when the game changes windows, keeps
   // the game when the old one goes.
-  auto second = std::make_unique<GameView>();
+  auto second = std::make_unique<GameView>(&presenter);
   second->show();
   first.reset();
-  EXPECT_EQ(GameManager::ViewRef, second.get());
-  EXPECT_EQ(GameManager::game->ViewRef, second.get());
+  EXPECT_EQ(presenter.ViewRef, second.get());
 
   second.reset();
-  EXPECT_EQ(GameManager::ViewRef, nullptr);
-  EXPECT_EQ(GameManager::game->ViewRef, nullptr);
-  RunCountdown(*GameManager::game);  // ticks and the blankout with no view
-  EXPECT_TRUE(GameManager::game->DoingBlankout);
-  GameManager::game.reset();
+  EXPECT_EQ(presenter.ViewRef, nullptr);
+  RunCountdown(game);  // ticks and the blankout with no view
+  EXPECT_TRUE(game.DoingBlankout);
 }

@@ -79,8 +79,8 @@ TEST_F(HighscoreScreenTest, RowsThatFitBestFirst) {
     SCOPED_TRACE(c.h);
     Table(c.entries);
     Recording rec(600, c.h);
-    GameScreen::Draw(game, rec.g);
-    EXPECT_EQ(game.HeaderHeight, c.barHeight);
+    GameScreen::Draw(game, shown.Screen, rec.g);
+    EXPECT_EQ(shown.Screen.HeaderHeight, c.barHeight);
     const auto names = Names(rec.drawing());
     ASSERT_EQ(static_cast<int>(names.size()), c.rows);
     for (int k = 0; k < c.rows; ++k) {
@@ -104,7 +104,7 @@ TEST_F(HighscoreScreenTest, RowsThatFitBestFirst) {
 TEST_F(HighscoreScreenTest, NewEntryAloneOnTheDarkBandInPaleGreen) {
   Table(10, 7);  // third row from the top
   Recording rec(600, 400);
-  GameScreen::Draw(game, rec.g);
+  GameScreen::Draw(game, shown.Screen, rec.g);
   EXPECT_EQ(rec.drawing().TextsIn(0xD6FFD3), (std::vector<std::string>{"P7", "8"}));
   EXPECT_EQ(Names(rec.drawing()).size(), 10u);
 
@@ -128,7 +128,7 @@ TEST_F(HighscoreScreenTest, DateShownOnlyForEntriesThatHaveOne) {
   Table(3);
   HighscoreManager::ScoreDate[1] = 3.7e9;  // a moment in 2021
   Recording rec(600, 400);
-  GameScreen::Draw(game, rec.g);
+  GameScreen::Draw(game, shown.Screen, rec.g);
   std::vector<const DrawnText*> dates;
   for (const DrawnText& t : rec.drawing().texts)
     if (t.x == 450) dates.push_back(&t);
@@ -152,14 +152,15 @@ TEST_F(HighscoreScreenTest, KeptScreenFollowsEveryChangeOfTheTable) {
     SCOPED_TRACE(i);
     Table(5);
     auto kept = Render();
-    game.HeaderHeight = 0;
+    shown.Screen.HeaderHeight = 0;
     changes[i]();
-    GameScreen::Draw(game, kept->Graphics());
-    EXPECT_EQ(game.HeaderHeight, 22);
+    GameScreen::Draw(game, shown.Screen, kept->Graphics());
+    EXPECT_EQ(shown.Screen.HeaderHeight, 22);
     GameInstance fresh;
     fresh.ViewMode = ViewModes::Highscore;
     auto expected = platform::Picture::Create(600, 400);
-    GameScreen::Draw(fresh, expected->Graphics());
+    ScreenState freshScreen;
+    GameScreen::Draw(fresh, freshScreen, expected->Graphics());
     int differing = 0;
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 600; ++x) differing += kept->Pixel(x, y) != expected->Pixel(x, y);

@@ -3,6 +3,7 @@
 
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "view/GamePresenter.h"
 #include "view/KeyMap.h"
 
 namespace {
@@ -33,6 +34,9 @@ const char* StartName(Start s) {
 
 class KeyMapTest : public testing::TestWithParam<Case> {
  protected:
+  // Escape leaves fullscreen through the application, as in the program.
+  KeyMapTest() { shown.LeaveFullscreen = App::ToggleFullscreen; }
+
   void Prepare(Start setup) {
     game.tmr->Action();  // the countdown is under way
     switch (setup) {
@@ -57,6 +61,8 @@ class KeyMapTest : public testing::TestWithParam<Case> {
 
   Recorders recorders;
   GameInstance game;
+  // Keys reach the game through its presenter, as in the game view.
+  GamePresenter shown{game};
 };
 
 }  // namespace
@@ -65,7 +71,7 @@ TEST_P(KeyMapTest, KeyActsByState) {
   const Case& c = GetParam();
   Preferences::Fullscreen = c.fullscreen;
   Prepare(c.setup);
-  KeyMap::KeyDown(game, c.key);
+  shown.KeyDown(c.key);
   const int fullscreenToggles = Preferences::Fullscreen != c.fullscreen ? 1 : 0;
 
   const Outcome& want = c.expected;
@@ -121,21 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyMapSoundTest, SpaceDuringTheBlankoutIsSilentAndReloadFlips) {
   Recorders recorders;
   GameInstance game;
+  GamePresenter shown(game);
   game.DoBlankout();
-  KeyMap::KeyDown(game, " ");
+  shown.KeyDown(" ");
   EXPECT_TRUE(recorders.sounds.empty());
   EXPECT_EQ(game.CountDown, 5);
-  KeyMap::KeyDown(game, "R");
+  shown.KeyDown("R");
   EXPECT_EQ(recorders.sounds, (std::vector<PlayedSound>{{"FlipPiece.mp3", 100}}));
 }
 
 TEST(KeyMapSoundTest, TwoDigitAnswersRaiseTheHintTwice) {
   Recorders recorders;
   GameInstance game;
+  GamePresenter shown(game);
   for (int i = 0; i < 2; ++i) {
     game.DoBlankout();
     game.Shape[static_cast<size_t>(game.BlankoutTargetPiece)] = game.AllowedShapes[0];
-    KeyMap::KeyDown(game, "1");
+    shown.KeyDown("1");
   }
   EXPECT_EQ(Preferences::KeyboardHint, 2);
   EXPECT_EQ(game.Score, 2);

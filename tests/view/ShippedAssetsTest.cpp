@@ -1,6 +1,8 @@
 // The eighteen files in resources/, read through the game's own loaders.
 #include <gtest/gtest.h>
 
+#include "view/ScreenState.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -65,14 +67,15 @@ TEST_F(ShippedAssetsTest, PiecesAndGlyphsHoldTheLargestSizeTheyAreDrawnAt) {
   game.BoardSize = 2;
   game.Shape = {1, 2, 2, 1};
   game.AllowedShapes = {ShapeCode::Square, ShapeCode::Circle};
+  ScreenState screen;
   auto view = Picture::Create(3840, 2160);
   ASSERT_TRUE(view);
-  GameScreen::Draw(game, view->Graphics());
-  const int cell = static_cast<int>((game.BoardWidth - 6) / 2.0);
-  int bar = game.HeaderHeight;
+  GameScreen::Draw(game, screen, view->Graphics());
+  const int cell = static_cast<int>((screen.BoardWidth - 6) / 2.0);
+  int bar = screen.HeaderHeight;
   game.ViewMode = ViewModes::Highscore;
-  GameScreen::Draw(game, view->Graphics());
-  bar = std::max(bar, game.HeaderHeight);
+  GameScreen::Draw(game, screen, view->Graphics());
+  bar = std::max(bar, screen.HeaderHeight);
   EXPECT_GT(cell, 700);
   for (size_t i = 0; i < std::size(kPieces); ++i) {
     SCOPED_TRACE(i);

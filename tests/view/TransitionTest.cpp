@@ -25,10 +25,9 @@ using Rect = FakeCanvas::Rect;
 class TransitionTest : public DrawingTest {
  protected:
   TransitionTest() {
-    GameManager::ViewRef = &canvas;
-    game.ViewRef = &canvas;
+    shown.Attach(&canvas);
     canvas.onPaint = [this](platform::Graphics& g) {
-      GameScreen::Draw(game, g);
+      GameScreen::Draw(game, shown.Screen, g);
       recorders.clock += captureTicks;
       captured = recorders.clock;
     };
@@ -40,7 +39,7 @@ class TransitionTest : public DrawingTest {
   }
 
   // The view shows what the game draws now.
-  void Show() { GameScreen::Draw(game, screen->Graphics()); }
+  void Show() { GameScreen::Draw(game, shown.Screen, screen->Graphics()); }
 
   // The clock gives these readings one by one, then leaps ahead at every
   // reading, so a transition that starts then shows a single frame.
@@ -147,8 +146,8 @@ TEST_F(TransitionTest, EachStyleMovesItsOwnRegion) {
     c.act(game);
     EXPECT_EQ(Regions(), c.regions);
     EXPECT_EQ(canvas.refreshes, refreshes + static_cast<int>(c.regions.size()));
-    EXPECT_FALSE(game.pAnimStart);
-    EXPECT_FALSE(game.pAnimEnd);
+    EXPECT_FALSE(shown.Transitions.pAnimStart);
+    EXPECT_FALSE(shown.Transitions.pAnimEnd);
   }
 }
 
@@ -200,7 +199,7 @@ TEST_F(TransitionTest, LateFirstFrameShowsTheNewScreen) {
     Show();
     ClockReads({1000, 1016});
     int wrong = -1;
-    check = [&] { wrong = RowsChanged(*screen, *game.pAnimEnd, c.top, c.height); };
+    check = [&] { wrong = RowsChanged(*screen, *shown.Transitions.pAnimEnd, c.top, c.height); };
     canvas.frames.clear();
     c.act(game);
     EXPECT_EQ(canvas.frames.size(), 1u);
@@ -209,19 +208,19 @@ TEST_F(TransitionTest, LateFirstFrameShowsTheNewScreen) {
 }
 
 TEST_F(TransitionTest, SecondSetupKeepsTheFirstCapture) {
-  game.AnimSetup();
-  ASSERT_TRUE(game.pAnimStart);
-  const Picture* first = game.pAnimStart.get();
+  shown.AnimSetup();
+  ASSERT_TRUE(shown.Transitions.pAnimStart);
+  const Picture* first = shown.Transitions.pAnimStart.get();
   const int paints = canvas.paints;
   game.DoingBlankout = true;
-  game.AnimSetup();
-  EXPECT_EQ(game.pAnimStart.get(), first);
+  shown.AnimSetup();
+  EXPECT_EQ(shown.Transitions.pAnimStart.get(), first);
   EXPECT_EQ(canvas.paints, paints);
   // Still the countdown's board: square in the first cell, not an empty one.
   EXPECT_EQ(first->Pixel(161 + 3 + 34, 24 + 3 + 34), Stand::Square);
-  game.AnimDo(0, false);
-  EXPECT_FALSE(game.pAnimStart);
-  EXPECT_FALSE(game.pAnimEnd);
+  shown.AnimDo(Transition::Fade, false);
+  EXPECT_FALSE(shown.Transitions.pAnimStart);
+  EXPECT_FALSE(shown.Transitions.pAnimEnd);
 }
 
 TEST_F(TransitionTest, FadeFrameBlendsTheNewScreenOverTheOld) {
@@ -244,7 +243,7 @@ TEST_F(TransitionTest, FadeFrameBlendsTheNewScreenOverTheOld) {
     check = [&] {
       for (int y = 0; y < 400; y += 2) {
         for (int x = 0; x < 600; x += 2) {
-          const uint32_t before = game.pAnimStart->Pixel(x, y), after = game.pAnimEnd->Pixel(x, y);
+          const uint32_t before = shown.Transitions.pAnimStart->Pixel(x, y), after = shown.Transitions.pAnimEnd->Pixel(x, y);
           const uint32_t shown = screen->Pixel(x, y);
           for (const int shift : {0, 8, 16}) {
             const double o = (before >> shift) & 0xFF, n = (after >> shift) & 0xFF;
@@ -255,9 +254,9 @@ TEST_F(TransitionTest, FadeFrameBlendsTheNewScreenOverTheOld) {
         }
       }
     };
-    game.AnimSetup();
+    shown.AnimSetup();
     game.tmr->SetMode(platform::Timer::Off);  // the pause screen comes in
-    game.AnimDo(0, c.reverse);
+    shown.AnimDo(Transition::Fade, c.reverse);
     EXPECT_EQ(canvas.frames.back(), (Rect{0, 0, 600, 400}));
     EXPECT_GT(compared, 10000);
     EXPECT_EQ(wrong, 0);
@@ -278,10 +277,10 @@ TEST_F(TransitionTest, SlideFramesHalfWay) {
       // Board: old at trunc(161 x 8/15 - 278 x 7/15), new at trunc(600 x 8/15 + 161 x 7/15).
       {"blankout", none, [](GameInstance& g) { g.DoBlankout(); }, true, false, 24, 278, -43, 395},
       {"board slide reversed", none,
-       [](GameInstance& g) {
-         g.AnimSetup();
+       [this](GameInstance& g) {
+         shown.AnimSetup();
          g.DoingBlankout = true;
-         g.AnimDo(1, true);
+         shown.AnimDo(Transition::BoardSlide, true);
        },
        true, true, 24, 278, -73, 365},
       // View: old at trunc(-600 x 7/15), new at trunc(600 - 600 x 7/15).
@@ -299,12 +298,12 @@ TEST_F(TransitionTest, SlideFramesHalfWay) {
     canvas.frames.clear();
     Show();
     auto before = Picture::Create(600, 400);
-    GameScreen::Draw(game, before->Graphics());
+    GameScreen::Draw(game, shown.Screen, before->Graphics());
     ClockReads({1000, 1007, 1015});
     int wrong = -1, outside = -1;
     check = [&] {
-      const Picture* start = game.pAnimStart.get();
-      const Picture* end = game.pAnimEnd.get();
+      const Picture* start = shown.Transitions.pAnimStart.get();
+      const Picture* end = shown.Transitions.pAnimEnd.get();
       const Picture* first = c.reverse ? end : start;
       const Picture* second = c.reverse ? start : end;
       const Slide s = c.board ? Slide{c.top, c.height, 161, 278, first, c.firstX, second, c.secondX}
@@ -322,17 +321,17 @@ TEST_F(TransitionTest, SlideFramesHalfWay) {
 
 TEST_F(TransitionTest, HighDensityCaptureHasTwiceThePixelsAndLogicalLayout) {
   canvas.ratio = 2;
-  game.AnimSetup();
-  ASSERT_TRUE(game.pAnimStart);
-  const Picture& capture = *game.pAnimStart;
+  shown.AnimSetup();
+  ASSERT_TRUE(shown.Transitions.pAnimStart);
+  const Picture& capture = *shown.Transitions.pAnimStart;
   EXPECT_EQ(capture.Width(), 600);
   EXPECT_EQ(capture.PixelWidth(), 1200);
   EXPECT_EQ(capture.PixelHeight(), 800);
-  EXPECT_EQ(game.HeaderHeight, 22);
-  EXPECT_EQ(game.BoardX, 161);
-  EXPECT_EQ(game.BoardY, 24);
-  EXPECT_EQ(game.BoardWidth, 278);
-  EXPECT_EQ(game.SelectorY, 300);
+  EXPECT_EQ(shown.Screen.HeaderHeight, 22);
+  EXPECT_EQ(shown.Screen.BoardX, 161);
+  EXPECT_EQ(shown.Screen.BoardY, 24);
+  EXPECT_EQ(shown.Screen.BoardWidth, 278);
+  EXPECT_EQ(shown.Screen.SelectorY, 300);
   // The cells in device pixels: square from 2 x 164, circle from 2 x 232.
   const int y = 2 * (24 + 3 + 34);
   EXPECT_EQ(capture.Pixel(327, y), 0u);
@@ -342,16 +341,16 @@ TEST_F(TransitionTest, HighDensityCaptureHasTwiceThePixelsAndLogicalLayout) {
 
   screen = Picture::Create(600, 400, 2);
   game.DoingBlankout = true;
-  game.AnimDo(1, false);
+  shown.AnimDo(Transition::BoardSlide, false);
   EXPECT_FALSE(canvas.frames.empty());
   EXPECT_EQ(canvas.frames.front(), (Rect{0, 24, 600, 278}));
-  EXPECT_FALSE(game.pAnimStart);
+  EXPECT_FALSE(shown.Transitions.pAnimStart);
 }
 
 TEST_F(TransitionTest, LaterTransitionsDrawIntoTheSameTwoPictures) {
   game.TimerPause();  // a fade: its new screen was drawn with a mask
   std::vector<const Picture*> kept;
-  for (const auto& p : game.AnimPictures.Kept()) kept.push_back(p.get());
+  for (const auto& p : shown.Transitions.AnimPictures.Kept()) kept.push_back(p.get());
   ASSERT_EQ(kept.size(), 2u);
 
   auto about = Picture::Create(600, 400);
@@ -360,10 +359,10 @@ TEST_F(TransitionTest, LaterTransitionsDrawIntoTheSameTwoPictures) {
   bool masked = true;
   int stale = -1;
   check = [&] {
-    start = game.pAnimStart.get();
-    end = game.pAnimEnd.get();
+    start = shown.Transitions.pAnimStart.get();
+    end = shown.Transitions.pAnimEnd.get();
     masked = start->HasMask() || end->HasMask();
-    GameScreen::Draw(game, about->Graphics());
+    GameScreen::Draw(game, shown.Screen, about->Graphics());
     stale = RowsChanged(*end, *about, 0, 400);
   };
   game.ToggleAbout();
@@ -377,11 +376,11 @@ TEST_F(TransitionTest, LaterTransitionsDrawIntoTheSameTwoPictures) {
   canvas.width = 500;
   screen = Picture::Create(500, 400);
   int width = 0;
-  check = [&] { width = game.pAnimStart->Width() + game.pAnimEnd->Width(); };
+  check = [&] { width = shown.Transitions.pAnimStart->Width() + shown.Transitions.pAnimEnd->Width(); };
   game.ToggleAbout();
   EXPECT_EQ(width, 1000);
-  EXPECT_FALSE(game.pAnimStart);
-  EXPECT_FALSE(game.pAnimEnd);
+  EXPECT_FALSE(shown.Transitions.pAnimStart);
+  EXPECT_FALSE(shown.Transitions.pAnimEnd);
 }
 
 TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
@@ -394,10 +393,10 @@ TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
   const Case cases[] = {
       {"blankout", [](GameInstance& g) { g.DoBlankout(); }},
       {"reversed",
-       [](GameInstance& g) {
-         g.AnimSetup();
+       [this](GameInstance& g) {
+         shown.AnimSetup();
          g.DoingBlankout = true;
-         g.AnimDo(1, true);
+         shown.AnimDo(Transition::BoardSlide, true);
        }},
   };
   recorders.ticksPerRead = 1;
@@ -425,7 +424,7 @@ TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
     SCOPED_TRACE(c.change);
     game.NewGame(false);
     Show();
-    GameScreen::Draw(game, whole->Graphics());
+    GameScreen::Draw(game, shown.Screen, whole->Graphics());
     canvas.frames.clear();
     canvas.frameParts.clear();
     wrong = narrower = 0;

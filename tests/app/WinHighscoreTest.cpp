@@ -5,7 +5,7 @@
 #include "platform/Dialog.h"
 #include "platform/MenuBar.h"
 #include "store/HighscoreManager.h"
-#include "store/WinHighscore.h"
+#include "app/WinHighscore.h"
 #include "support/FakeWindow.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
@@ -17,15 +17,16 @@ class WinHighscoreTest : public testing::Test {
   WinHighscoreTest() {
     platform::Dialog::SetShowObserver([this](platform::Dialog&) { ++shown; });
     platform::SetMyCardSource([this] { return card; });
-    GameManager::ViewRef = &canvas;
-    GameManager::ShowHighscoreDialog = WinHighscore::Show;
     GameManager::game = std::make_unique<GameInstance>();
+    App::ShowGame();
+    App::Presenter->Attach(&canvas);
   }
   ~WinHighscoreTest() override {
     platform::Dialog::SetShowObserver(nullptr);
     platform::SetMyCardSource(nullptr);
     platform::MenuBar::SetApplicationMenuBar(nullptr);
-    GameManager::GameWindowSource = nullptr;
+    App::GameWindowSource = nullptr;
+    App::ForgetGame();
     GameManager::game.reset();
     HighscoreManager::ScoreName.clear();
     HighscoreManager::ScoreLevel.clear();
@@ -130,7 +131,7 @@ TEST_F(WinHighscoreTest, MenuBarShownAsTheGameWindowShowsIt) {
     bool menuBar;
   };
   for (const Case& c : {Case{&normal, true}, Case{&fullscreen, false}, Case{nullptr, false}}) {
-    GameManager::GameWindowSource = [&] { return c.gameWindow; };
+    App::GameWindowSource = [&] { return c.gameWindow; };
     GameManager::game->NewGame(false);
     platform::Dialog& dialog = LoseAt(2);
     EXPECT_EQ(dialog.MenuBarVisible(), c.menuBar) << (c.gameWindow ? "window with its bar " : "no window ")

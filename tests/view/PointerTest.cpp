@@ -3,6 +3,7 @@
 
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "view/GamePresenter.h"
 
 namespace {
 
@@ -12,21 +13,22 @@ namespace {
 class PointerTest : public testing::Test {
  protected:
   PointerTest() {
-    GameManager::ViewRef = &canvas;
+    shown.Attach(&canvas);
     game.NewGame(false);
-    game.HeaderHeight = 22;
-    game.SelectorX = 161;
-    game.SelectorY = 300;
-    game.SelectorMaxX = 439;
-    game.ButtonHelpX = 20;
-    game.ButtonHighscoreX = 41;
-    game.ButtonReloadX = 530;
-    game.ButtonNewX = 552;
+    shown.Screen.HeaderHeight = 22;
+    shown.Screen.SelectorX = 161;
+    shown.Screen.SelectorY = 300;
+    shown.Screen.SelectorMaxX = 439;
+    shown.Screen.ButtonHelpX = 20;
+    shown.Screen.ButtonHighscoreX = 41;
+    shown.Screen.ButtonReloadX = 530;
+    shown.Screen.ButtonNewX = 552;
   }
 
   Recorders recorders;
   FakeCanvas canvas;
   GameInstance game;
+  GamePresenter shown{game};
 };
 
 }  // namespace
@@ -43,7 +45,7 @@ TEST_F(PointerTest, HitTestColumnsAtTheButtonEdges) {
       {19, 10, HeaderButton::Help},       {0, 0, HeaderButton::Help},     {553, 22, HeaderButton::None},
       {553, -300, HeaderButton::New},     {5, -1, HeaderButton::Help},
   };
-  for (const Case& c : cases) EXPECT_EQ(game.MouseInButton(c.x, c.y), c.button) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(shown.MouseInButton(c.x, c.y), c.button) << c.x << "," << c.y;
 }
 
 TEST_F(PointerTest, SelectorPressesAnswerTheirSlot) {
@@ -59,7 +61,7 @@ TEST_F(PointerTest, SelectorPressesAnswerTheirSlot) {
     game.SkipLevels(5);
     game.DoBlankout();
     game.Shape[static_cast<size_t>(game.BlankoutTargetPiece)] = game.AllowedShapes[0];
-    EXPECT_FALSE(game.CallMouseDown(c.x, c.y));
+    EXPECT_FALSE(shown.CallMouseDown(c.x, c.y));
     const int32_t expectedScore = c.slot == 0 ? 6 : c.slot == 1 ? 0 : 5;
     EXPECT_EQ(game.Score, expectedScore);
     EXPECT_EQ(game.DoingBlankout, c.slot == -1);
@@ -68,10 +70,10 @@ TEST_F(PointerTest, SelectorPressesAnswerTheirSlot) {
 
 TEST_F(PointerTest, PressesOutsideTheBlankoutOrOnTheBoardDoNothing) {
   const auto board = game.Shape;
-  EXPECT_FALSE(game.CallMouseDown(200, 350));  // selector, countdown
-  EXPECT_FALSE(game.CallMouseDown(300, 150));  // board
+  EXPECT_FALSE(shown.CallMouseDown(200, 350));  // selector, countdown
+  EXPECT_FALSE(shown.CallMouseDown(300, 150));  // board
   game.DoBlankout();
-  EXPECT_FALSE(game.CallMouseDown(300, 150));
+  EXPECT_FALSE(shown.CallMouseDown(300, 150));
   EXPECT_TRUE(game.DoingBlankout);
   EXPECT_EQ(game.Shape, board);
   EXPECT_EQ(recorders.beeps, 0);
@@ -95,54 +97,54 @@ TEST_F(PointerTest, NewButtonActsOnlyWhenReleasedOnIt) {
     game.NewGame(false);
     game.SkipLevels(3);
     recorders.sounds.clear();
-    ASSERT_TRUE(game.CallMouseDown(560, 10));
-    EXPECT_EQ(game.iButtonDown, HeaderButton::New);
-    for (const auto& [x, y] : c.drags) game.CallMouseDrag(x, y);
-    game.CallMouseUp(c.upX, c.upY);
+    ASSERT_TRUE(shown.CallMouseDown(560, 10));
+    EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::New);
+    for (const auto& [x, y] : c.drags) shown.CallMouseDrag(x, y);
+    shown.CallMouseUp(c.upX, c.upY);
     EXPECT_EQ(game.Score, c.newGame ? 0 : 3);
     EXPECT_EQ(recorders.sounds.size(), c.newGame ? 1u : 0u);
-    EXPECT_EQ(game.iButtonDown, HeaderButton::None);
+    EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::None);
   }
 }
 
 TEST_F(PointerTest, PressedLookFollowsThePointer) {
-  ASSERT_TRUE(game.CallMouseDown(30, 10));
-  EXPECT_EQ(game.iMouseInButton, HeaderButton::Highscore);
-  EXPECT_EQ(game.iButtonDown, HeaderButton::Highscore);
+  ASSERT_TRUE(shown.CallMouseDown(30, 10));
+  EXPECT_EQ(shown.iMouseInButton, HeaderButton::Highscore);
+  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::Highscore);
   EXPECT_EQ(canvas.refreshedRects, (std::vector<FakeCanvas::Rect>{{0, 0, 600, 22}})) << "the header strip";
   EXPECT_EQ(canvas.updates, 1);
-  game.CallMouseDrag(35, 12);  // still on it: no repaint
+  shown.CallMouseDrag(35, 12);  // still on it: no repaint
   EXPECT_EQ(canvas.refreshedRects.size(), 1u);
-  game.CallMouseDrag(300, 12);
-  EXPECT_EQ(game.iButtonDown, HeaderButton::None);
-  game.CallMouseDrag(400, 12);
+  shown.CallMouseDrag(300, 12);
+  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::None);
+  shown.CallMouseDrag(400, 12);
   EXPECT_EQ(canvas.refreshedRects.size(), 2u);
-  game.CallMouseDrag(30, -40);  // above the view still counts
-  EXPECT_EQ(game.iButtonDown, HeaderButton::Highscore);
+  shown.CallMouseDrag(30, -40);  // above the view still counts
+  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::Highscore);
   EXPECT_EQ(canvas.refreshedRects.size(), 3u);
-  game.CallMouseUp(30, -40);
+  shown.CallMouseUp(30, -40);
   EXPECT_EQ(game.ViewMode, ViewModes::Highscore);
-  EXPECT_EQ(game.iMouseInButton, HeaderButton::None);
+  EXPECT_EQ(shown.iMouseInButton, HeaderButton::None);
 }
 
 TEST_F(PointerTest, HeaderButtonsWhilePausedActAsButtons) {
   game.TimerPause();
   ASSERT_TRUE(game.IsPaused());
-  ASSERT_TRUE(game.CallMouseDown(10, 10));
-  game.CallMouseUp(10, 10);
+  ASSERT_TRUE(shown.CallMouseDown(10, 10));
+  shown.CallMouseUp(10, 10);
   EXPECT_EQ(game.ViewMode, ViewModes::About);
   EXPECT_TRUE(game.IsPaused());
-  EXPECT_FALSE(game.CallMouseDown(300, 200));  // any press leaves the screen
+  EXPECT_FALSE(shown.CallMouseDown(300, 200));  // any press leaves the screen
   EXPECT_EQ(game.ViewMode, ViewModes::Game);
   EXPECT_TRUE(game.IsPaused());
-  EXPECT_FALSE(game.CallMouseDown(300, 200));  // and another resumes
+  EXPECT_FALSE(shown.CallMouseDown(300, 200));  // and another resumes
   EXPECT_FALSE(game.IsPaused());
 }
 
 TEST_F(PointerTest, ReloadButtonDealsTheSameLevel) {
   game.SkipLevels(7);
-  ASSERT_TRUE(game.CallMouseDown(540, 5));
-  game.CallMouseUp(540, 5);
+  ASSERT_TRUE(shown.CallMouseDown(540, 5));
+  shown.CallMouseUp(540, 5);
   EXPECT_EQ(game.Score, 7);
   EXPECT_EQ(recorders.sounds, (std::vector<PlayedSound>{{"FlipPiece.mp3", 100}}));
 }

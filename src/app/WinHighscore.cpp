@@ -1,7 +1,8 @@
-#include "store/WinHighscore.h"
+#include "app/WinHighscore.h"
 
 #include <string>
 
+#include "app/App.h"
 #include "game/GameManager.h"
 #include "platform/AddressBook.h"
 #include "platform/Dialog.h"
@@ -35,7 +36,7 @@ void WinHighscore::Show() {
   current.reset(new WinHighscore);
   shown = true;
   current->Event_Open();
-  current->dialog->ShowWithin(GameManager::GetGameWindow());
+  current->dialog->ShowWithin(App::GetGameWindow());
 }
 
 WinHighscore* WinHighscore::IfOpen() { return shown ? current.get() : nullptr; }
@@ -50,7 +51,7 @@ WinHighscore::WinHighscore() : dialog(std::make_unique<platform::Dialog>("Highsc
 }
 
 void WinHighscore::Event_Open() {
-  const platform::Window* window = GameManager::GetGameWindow();
+  const platform::Window* window = App::GetGameWindow();
   dialog->SetMenuBarVisible(window && window->MenuBarVisible());
   if (Preferences::UserName.empty()) {
     if (const auto card = platform::MyCard()) Preferences::UserName = ProposedName(*card);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "game/GameListener.h"
+
+class GameInstance;
+class GamePresenter;
+
+// Decides the dialogs that follow what happens in the game: the name
+// dialog after a lost game that earned a place in the highscore table (when
+// the game is shown), and the share prompt, asked once per run in the third
+// launch once the game has gone past level four.
+class GameDialogs : public GameListener {
+ public:
+  // askForName shows the name dialog without waiting; its answer starts the next game.
+  GameDialogs(GameInstance& game, const GamePresenter& presenter, std::function<void()> askForName);
+  ~GameDialogs() override;
+  GameDialogs(const GameDialogs&) = delete;
+  GameDialogs& operator=(const GameDialogs&) = delete;
+
+  void LevelShown() override;
+  bool TakesLostGame() override;
+
+ private:
+  void OfferShare();
+
+  GameInstance& game;
+  const GamePresenter& presenter;
+  std::function<void()> askForName;
+};

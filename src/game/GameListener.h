@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+// How a change of the screen is to be shown.
+enum class Transition { Fade, BoardSlide, ViewSlide };
+
+// What the game reports to those who show it and to those who decide what
+// follows. Each call comes at the moment of the change, in the game's own
+// order; a listener that does nothing with an event leaves it out.
+class GameListener {
+ public:
+  virtual ~GameListener() = default;
+
+  // A visible change begins: what is shown now is the picture before it.
+  virtual void ChangeBegins() {}
+  // The change is made: show it with the transition (reverse plays it backwards).
+  virtual void ChangeEnds(Transition /*transition*/, bool /*reverse*/) {}
+  // Something shown changed with no transition (a countdown tick, skipped levels).
+  virtual void Changed() {}
+  // A new board of the next level is about to be dealt after a right answer;
+  // boardChanged: the board grew or gained a shape.
+  virtual void LevelReached(bool /*boardChanged*/) {}
+  // The new level's board is shown and its countdown runs.
+  virtual void LevelShown() {}
+  // A new board of the same level is asked for.
+  virtual void BoardReloading() {}
+  // A wrong answer ended the game; the board shows how it stood.
+  virtual void GameLost() {}
+  // Whether this listener takes the lost game on (asking for a name, say),
+  // starting the next game itself; when none does, the game starts anew.
+  virtual bool TakesLostGame() { return false; }
+  // An answer outside the selector row.
+  virtual void AnswerRefused() {}
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/GameListener.h"
+#include "view/ScreenState.h"
+#include "view/TransitionPlayer.h"
+
+class GameInstance;
+namespace platform {
+class Canvas;
+class Graphics;
+}
+
+// Shows the game in a view and hands the view's input to it: it draws the
+// screens, plays each change as a transition and the sounds of play, and
+// turns presses, drags and keys into the game's operations. Without a view
+// nothing is drawn or animated, and the sounds still play.
+class GamePresenter : public GameListener {
+ public:
+  explicit GamePresenter(GameInstance& game);
+  ~GamePresenter() override;
+  GamePresenter(const GamePresenter&) = delete;
+  GamePresenter& operator=(const GamePresenter&) = delete;
+
+  GameInstance& Game() const { return game; }
+
+  // The view that shows the game from now on; a view that goes away detaches itself.
+  void Attach(platform::Canvas* view);
+  void Detach(const platform::Canvas* view);
+  platform::Canvas* ViewRef = nullptr;
+
+  // Draws the current screen on a surface of the view's size.
+  void Paint(platform::Graphics& g);
+  // A key typed in the view, as a one-character string.
+  void KeyDown(const std::string& key);
+  // Run by Escape on the game screen, when set.
+  std::function<void()> LeaveFullscreen;
+
+  // A press in the view; true asks for the drag and release of this press.
+  bool CallMouseDown(int x, int y);
+  void CallMouseDrag(int x, int y);
+  void CallMouseUp(int x, int y);
+  // Moving the pointer without pressing changes nothing.
+  void CallMouseMove(int x, int y);
+  // The header button at a point of the view, as last laid out.
+  int32_t MouseInButton(int x, int y) const;
+  // Repaints the header bar at once.
+  void RefreshHeader() const;
+
+  // Captures the screen before a visible change.
+  void AnimSetup();
+  // Plays the transition from the captured screen to the current one.
+  void AnimDo(Transition transition, bool reverse);
+
+  // Plays the sound of a New or Reload asked for from outside the view.
+  void PlayFlipPiece() const;
+
+  // What the last drawing laid out and kept.
+  ScreenState Screen;
+  TransitionPlayer Transitions;
+  // The button where the current press began.
+  int32_t iMouseInButton = HeaderButton::None;
+
+  // What the game reports.
+  void ChangeBegins() override;
+  void ChangeEnds(Transition transition, bool reverse) override;
+  void Changed() override;
+  void LevelReached(bool boardChanged) override;
+  void BoardReloading() override;
+  void GameLost() override;
+  void AnswerRefused() override;
+
+ private:
+  void PressButton(int32_t button);
+
+  GameInstance& game;
+};

@@ -1,0 +1,112 @@
+#include "view/TransitionPlayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+#include "platform/Ticks.h"
+#include "view/ScreenState.h"
+
+void TransitionPlayer::Setup(platform::Canvas& view) {
+  if (!pAnimStart) pAnimStart = Capture(view);
+}
+
+bool TransitionPlayer::CaptureEnd(platform::Canvas& view) {
+  if (!pAnimStart) return false;
+  pAnimEnd = Capture(view);
+  return pAnimEnd != nullptr;
+}
+
+void TransitionPlayer::Finish(platform::Canvas& view) {
+  view.Refresh();
+  AnimPictures.Give(std::move(pAnimEnd));
+  AnimPictures.Give(std::move(pAnimStart));
+}
+
+std::unique_ptr<platform::Picture> TransitionPlayer::Capture(platform::Canvas& view) {
+  auto picture = AnimPictures.Take(view.Width(), view.Height(), view.DevicePixelRatio());
+  if (picture) view.Paint(picture->Graphics());
+  return picture;
+}
+
+// Frames are drawn as fast as they come, each placed by the time left, so
+// a transition lasts the same on any machine; a frame is shown only when
+// the clock has moved on.
+void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition, bool reverse,
+                                  const ScreenState& layout, int top) {
+  const int64_t length = transition == Transition::Fade ? 10 : 15;
+  const int64_t end = platform::Ticks() + length;
+  platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
+  platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
+
+  int64_t now = platform::Ticks();
+  int64_t shown = -1;
+  std::optional<BoardPlaces> boards;
+  do {
+    if (now != shown) {
+      shown = now;
+      // The one frame drawn when the clock is already past the end shows the end.
+      const double left = std::max(0.0, double(end - now) / double(length));
+      if (transition == Transition::Fade)
+        FadeFrame(view, first, second, reverse ? 1 - left : left);
+      else if (transition == Transition::BoardSlide)
+        BoardSlideFrame(view, layout, first, second, reverse ? left : 1 - left, boards);
+      else
+        ViewSlideFrame(view, top, first, second, reverse ? left : 1 - left);
+    } else {
+      platform::SleepBriefly();
+    }
+    now = platform::Ticks();
+  } while (now < end);
+}
+
+void TransitionPlayer::FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second,
+                                 double r) {
+  const int level = static_cast<int>(r * 255);
+  platform::Graphics& mask = second.MaskGraphics();
+  mask.SetForeColor(uint32_t(level) * 0x010101);
+  mask.FillRect(0, 0, second.Width(), second.Height());
+  view.PaintFrame(0, 0, view.Width(), view.Height(), [&](platform::Graphics& g) {
+    g.DrawPicture(first, 0, 0);
+    g.DrawPicture(second, 0, 0);
+  });
+}
+
+// The first frame covers the whole band; each later one hands the window
+// only the columns the two boards left and entered.
+void TransitionPlayer::BoardSlideFrame(platform::Canvas& view, const ScreenState& layout,
+                                       const platform::Picture& first, const platform::Picture& second, double e,
+                                       std::optional<BoardPlaces>& shown) {
+  const int W = view.Width();
+  const int x = layout.BoardX, y = layout.BoardY, w = layout.BoardWidth, h = layout.BoardHeight;
+  const int oldX = static_cast<int>(x * (1 - e) + e * -w);
+  const int newX = static_cast<int>((1 - e) * W + e * x);
+  const auto frame = [&](platform::Graphics& g) {
+    g.SetForeColor(0x000000);
+    g.FillRect(0, y, W, h);
+    g.DrawPicture(first, oldX, y, w, h, x, y, w, h);
+    g.DrawPicture(second, newX, y, w, h, x, y, w, h);
+  };
+  if (!shown) {
+    view.PaintFrame(0, y, W, h, frame);
+  } else {
+    const auto moved = [&](int from, int to) {
+      return platform::Canvas::Rect{std::min(from, to), y, std::abs(to - from) + w, h};
+    };
+    view.PaintFrameParts(0, y, W, h, {moved(shown->oldX, oldX), moved(shown->newX, newX)}, frame);
+  }
+  shown = BoardPlaces{oldX, newX};
+}
+
+void TransitionPlayer::ViewSlideFrame(platform::Canvas& view, int top, const platform::Picture& first,
+                                      const platform::Picture& second, double e) {
+  const int W = view.Width();
+  const int below = view.Height() - top;
+  const int oldX = static_cast<int>(-W * e);
+  const int newX = static_cast<int>(W - e * W);
+  view.PaintFrame(0, top, W, below, [&](platform::Graphics& g) {
+    g.DrawPicture(first, oldX, top, W, below, 0, top, W, below);
+    g.DrawPicture(second, newX, top, W, below, 0, top, W, below);
+  });
+}
