@@ -25,11 +25,17 @@ pid=$!
 win=$(game_window) || fail "no game window"
 
 # Three shapes are in play at level 25: "1" is wrong two times in three. A
-# right answer deals the next board, and the next round begins.
+# right answer deals the next board, and the next round begins. On a busy
+# machine the dialog of a wrong answer may come after the wait for it: the
+# modal dialog then keeps the keyboard from the game window, and ends the
+# rounds.
 dialog=
 for _ in $(seq 40); do
-  press "$win" space
-  press "$win" 1
+  if ! focus_on "$win"; then
+    dialog_shown && break
+    fail "window $win did not take the keyboard"
+  fi
+  xdotool key space 1
   within 3 dialog_shown && break
 done
 dialog_shown || fail "no name dialog after 40 answers"
