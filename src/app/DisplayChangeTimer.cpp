@@ -1,7 +1,7 @@
 #include "app/DisplayChangeTimer.h"
 
 #include "app/WinGameFullscreen.h"
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "store/Preferences.h"
 
 void DisplayChangeTimer::Action() {

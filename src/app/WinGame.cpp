@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/MenuBar1.h"
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "app/App.h"
 #include "game/GameManager.h"
 #include "platform/Application.h"

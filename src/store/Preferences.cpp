@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "platform/Files.h"
 #include "store/HighscoreManager.h"
 #include "store/KeyList.h"

@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "app/WinGameFullscreen.h"
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "support/Recorders.h"
 #include "support/StoreState.h"
 

@@ -17,7 +17,7 @@
 #include "app/App.h"
 #include "app/WinGame.h"
 #include "app/WinGameFullscreen.h"
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/QuitSequence.h"

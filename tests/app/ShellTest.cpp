@@ -6,7 +6,7 @@
 #include "app/MenuBar1.h"
 #include "app/WinGame.h"
 #include "app/WinGameFullscreen.h"
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "platform/Screens.h"
 #include "support/Recorders.h"
 #include "view/GameView.h"

@@ -2,7 +2,7 @@
 // on fake screens and windows.
 #include <gtest/gtest.h>
 
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "platform/Screens.h"
 #include "platform/Window.h"
 #include "platform/WindowWidget.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "platform/Alerts.h"
 #include "platform/Files.h"
 #include "store/HighscoreManager.h"

@@ -1,4 +1,4 @@
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 
 #include <algorithm>
 
