@@ -10,6 +10,7 @@
 #include "view/GameScreen.h"
 #include "view/ImagePlayEffectsLibrary.h"
 #include "view/PictureAssets.h"
+#include "view/ToPixels.h"
 
 namespace AboutScreen {
 namespace {
@@ -21,17 +22,15 @@ constexpr const char* HowToPlay =
     "\n\n"
     "Use Space Bar to skip the countdown or load a new board of the same level.";
 
-int trunc(double v) { return static_cast<int>(v); }
-
 void ShadeTitle(ScreenState& screen, platform::Graphics& g, int x, int y, double width) {
-  const int height = trunc(g.TextHeight());
+  const int height = ToPixels(g.TextHeight());
   if (!screen.pPausedGloss || screen.pPausedGloss->Height() != height) {
     screen.pPausedGloss = platform::Picture::Create(1, height);
     auto mask = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0xFFFFFF, 0x7F7F7F});
     if (screen.pPausedGloss && mask) screen.pPausedGloss->MaskGraphics().DrawPicture(*mask, 0, 0);
   }
   if (screen.pPausedGloss)
-    g.DrawPicture(*screen.pPausedGloss, x, trunc(y - g.TextAscent() + 2), trunc(width), height, 0, 0, 1, height);
+    g.DrawPicture(*screen.pPausedGloss, x, ToPixels(y - g.TextAscent() + 2), ToPixels(width), height, 0, 0, 1, height);
 }
 
 void DrawScreen(ScreenState& screen, platform::Graphics& g) {
@@ -47,14 +46,14 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
     const double limW = std::min(512.0, W / 3.0);
     const double limH = std::min(512.0, H / 3.0);
     const double s = std::min(limW / icon->Width(), limH / icon->Height());
-    IW = trunc(s * icon->Width());
-    IH = trunc(s * icon->Height());
+    IW = ToPixels(s * icon->Width());
+    IH = ToPixels(s * icon->Height());
   }
 
   g.SetTextFont("System");
   g.SetTextSize(std::max(9.0, (IW + IH) * 0.05));
   const double cw = g.StringWidth(MakerLine);
-  const int ix = trunc(std::max(18.0, W / 2.0 - (IW + cw) / 2));
+  const int ix = ToPixels(std::max(18.0, W / 2.0 - (IW + cw) / 2));
   if (icon) g.DrawPicture(*icon, ix, 0, IW, IH, 0, 0, icon->Width(), icon->Height());
 
   g.SetTextFont(GameScreen::FontName);
@@ -62,27 +61,27 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   const double size = std::max(11.0, (IW + IH) * 0.1);
   g.SetTextSize(size);
   const int tx = ix + IW;
-  const int ty = trunc(IH / 2.0);
+  const int ty = ToPixels(IH / 2.0);
   g.DrawString("Pemola", tx, ty);
   const double titleWidth = g.StringWidth("Pemola");
   ShadeTitle(screen, g, tx, ty, titleWidth);
 
   g.SetForeColor(0x7F7F7F);
   g.SetTextSize(std::max(9.0, size / 2));
-  g.DrawString(std::string("  ") + PEMOLA_VERSION, trunc(tx + titleWidth), ty);
+  g.DrawString(std::string("  ") + PEMOLA_VERSION, ToPixels(tx + titleWidth), ty);
   const double cy = ty + 2 * g.TextHeight() - g.TextAscent();
   g.DrawString(MakerLine, tx, cy);
-  const int lineY = trunc(std::max<double>(IH, cy + g.TextHeight()));
+  const int lineY = ToPixels(std::max<double>(IH, cy + g.TextHeight()));
 
   if (!screen.pCloseIcon && PictureAssets::LargeClose())
     screen.pCloseIcon = PictureAssets::TintedIcon(*PictureAssets::LargeClose(), 0xDDDDDD);
   if (const platform::Picture* close = screen.pCloseIcon.get()) {
-    const int ch = trunc(std::max(16.0, (W + H) * 0.015));
-    const int cw2 = trunc(close->Width() * (double(ch) / close->Height()));
+    const int ch = ToPixels(std::max(16.0, (W + H) * 0.015));
+    const int cw2 = ToPixels(close->Width() * (double(ch) / close->Height()));
     g.DrawPicture(*close, 2, 2, cw2, ch, 0, 0, close->Width(), close->Height());
   }
 
-  const int margin = trunc(W * 0.1);
+  const int margin = ToPixels(W * 0.1);
   g.SetForeColor(0x555555);
   g.DrawLine(margin, lineY, W - margin, lineY);
 
@@ -90,11 +89,11 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   const double th = g.TextHeight();
   g.SetForeColor(0xFFFFFF);
   const std::string heading = "How to Play";
-  g.DrawString(heading, trunc(W / 2.0 - g.StringWidth(heading) / 2), lineY + th);
+  g.DrawString(heading, ToPixels(W / 2.0 - g.StringWidth(heading) / 2), lineY + th);
 
   g.SetForeColor(0xEEEEEE);
-  const int bm = trunc((W + H) * 0.01);
-  g.DrawString(HowToPlay, bm, trunc(lineY + th + th + th / 2), W - 2 * bm);
+  const int bm = ToPixels((W + H) * 0.01);
+  g.DrawString(HowToPlay, bm, ToPixels(lineY + th + th + th / 2), W - 2 * bm);
 }
 
 }  // namespace

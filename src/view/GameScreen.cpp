@@ -15,11 +15,10 @@
 #include "view/HighscoreScreen.h"
 #include "view/ImagePlayEffectsLibrary.h"
 #include "view/PictureAssets.h"
+#include "view/ToPixels.h"
 
 namespace GameScreen {
 namespace {
-
-int trunc(double v) { return static_cast<int>(v); }
 
 platform::Picture* PiecePicture(int32_t piece) {
   switch (piece) {
@@ -43,9 +42,9 @@ void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platfor
   const int pw = picture->Width();
   const int ph = picture->Height();
   const double k = double(size) / pw;
-  const int width = trunc(k * pw);
+  const int width = ToPixels(k * pw);
   const int sourceHeight = fullHeight ? ph : pw;
-  const int height = trunc(k * sourceHeight);
+  const int height = ToPixels(k * sourceHeight);
   g.DrawPictureAt(*picture, places, width, height, 0, 0, pw, sourceHeight);
 }
 
@@ -68,20 +67,20 @@ void DrawPauseScreen(ScreenState& screen, platform::Graphics& g, int side) {
   const double width = g.StringWidth(PausedWord);
   const double textHeight = g.TextHeight();
   const double ascent = g.TextAscent();
-  const int x = trunc(W / 2.0 - width / 2);
-  const int y = trunc(H / 2.0 - textHeight / 2 + ascent);
+  const int x = ToPixels(W / 2.0 - width / 2);
+  const int y = ToPixels(H / 2.0 - textHeight / 2 + ascent);
   g.SetForeColor(0xFFFFFF);
   g.DrawString(PausedWord, x, y);
 
-  EnsurePausedGloss(screen, trunc(textHeight));
+  EnsurePausedGloss(screen, ToPixels(textHeight));
   if (screen.pPausedGloss)
-    g.DrawPicture(*screen.pPausedGloss, x, trunc(y - ascent + 2), trunc(width), screen.pPausedGloss->Height(), 0, 0,
+    g.DrawPicture(*screen.pPausedGloss, x, ToPixels(y - ascent + 2), ToPixels(width), screen.pPausedGloss->Height(), 0, 0,
                   1, screen.pPausedGloss->Height());
 
   g.SetForeColor(0x3F3F3F);
   g.SetTextSize(std::max(9.0, size * 0.3));
   const std::string resume = "Click or press P to Resume";
-  g.DrawString(resume, trunc(W / 2.0 - g.StringWidth(resume) / 2), trunc(y + g.TextHeight()));
+  g.DrawString(resume, ToPixels(W / 2.0 - g.StringWidth(resume) / 2), ToPixels(y + g.TextHeight()));
 }
 
 }  // namespace
@@ -104,22 +103,22 @@ void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) 
   g.SetTextFont(FontName);
   const bool paused = game.IsPaused();
   g.SetTextSize(std::max(11.0, (W + H) * 0.015));
-  screen.HeaderHeight = trunc(g.TextHeight() + 4);
+  screen.HeaderHeight = ToPixels(g.TextHeight() + 4);
   HeaderBar::Draw(game, screen, g);
 
-  const int selectorHeight = trunc(H / 4.0);
-  const int side = trunc(std::min<double>(W, H - selectorHeight - screen.HeaderHeight));
+  const int selectorHeight = ToPixels(H / 4.0);
+  const int side = ToPixels(std::min<double>(W, H - selectorHeight - screen.HeaderHeight));
   if (paused) return DrawPauseScreen(screen, g, side);
   if (side <= 0) return;
 
   screen.SelectorY = H - selectorHeight;
-  screen.SelectorX = trunc(W / 2.0 - side / 2.0);
+  screen.SelectorX = ToPixels(W / 2.0 - side / 2.0);
   screen.SelectorMaxX = screen.SelectorX + side;
   platform::Graphics selector = g.Clip(screen.SelectorX, screen.SelectorY, side, selectorHeight);
   DrawSelector(game, screen, selector);
 
-  screen.BoardX = trunc(W / 2.0 - side / 2.0);
-  screen.BoardY = trunc((H - selectorHeight - screen.HeaderHeight + 4) / 2.0 - side / 2.0 + screen.HeaderHeight);
+  screen.BoardX = ToPixels(W / 2.0 - side / 2.0);
+  screen.BoardY = ToPixels((H - selectorHeight - screen.HeaderHeight + 4) / 2.0 - side / 2.0 + screen.HeaderHeight);
   screen.BoardWidth = screen.BoardHeight = side;
   platform::Graphics board = g.Clip(screen.BoardX, screen.BoardY, side, side);
   DrawBoard(game, board);
@@ -132,7 +131,7 @@ void DrawBoard(const GameInstance& game, platform::Graphics& g) {
   const double offset = (g.Width() - cell * N) / 2;
   const bool showShapes = !game.DoingBlankout || game.IsGameOver;
   const bool marking = game.DoingBlankout || game.IsGameOver;
-  const int size = trunc(cell);
+  const int size = ToPixels(cell);
   // The cells are gathered by piece and each piece is drawn at all of its
   // cells in one go. Cells never overlap, so the only order that matters is
   // the unknown piece over the marked cell, drawn last.
@@ -143,10 +142,10 @@ void DrawBoard(const GameInstance& game, platform::Graphics& g) {
       byPiece[static_cast<size_t>(piece - ShapeCode::Unknown)].push_back({x, y});
   };
   for (int32_t r = 1; r <= N; ++r) {
-    const int y = trunc(offset + cell * (r - 1));
+    const int y = ToPixels(offset + cell * (r - 1));
     for (int32_t c = 1; c <= N; ++c) {
       const int32_t index = game.GridPosToIndex(c, r);
-      const int x = trunc(offset + cell * (c - 1));
+      const int x = ToPixels(offset + cell * (c - 1));
       if (showShapes) {
         if (index < static_cast<int32_t>(game.Shape.size())) add(game.Shape[static_cast<size_t>(index)], x, y);
       } else if (index != game.BlankoutTargetPiece) {
@@ -170,8 +169,8 @@ void DrawSelector(const GameInstance& game, ScreenState& screen, platform::Graph
   const auto n = static_cast<int>(game.AllowedShapes.size());
   if (n > 0) {
     const int slot = gw / n;
-    const int pieceSize = trunc(std::min(double(slot), gh / 1.3));
-    const int pieceTop = trunc(gh - pieceSize * 1.3);
+    const int pieceSize = ToPixels(std::min(double(slot), gh / 1.3));
+    const int pieceTop = ToPixels(gh - pieceSize * 1.3);
     const bool digits = Preferences::KeyboardHint <= 1;
     if (digits) {
       g.SetForeColor(Preferences::KeyboardHint == 0 ? 0x5F5F5F : 0x3F3F3F);
@@ -179,11 +178,11 @@ void DrawSelector(const GameInstance& game, ScreenState& screen, platform::Graph
     }
     for (int i = 0; i < n; ++i) {
       const int left = i * slot;
-      DrawPiece(g, game.AllowedShapes[static_cast<size_t>(i)], trunc(left + slot / 2.0 - pieceSize / 2.0), pieceTop,
+      DrawPiece(g, game.AllowedShapes[static_cast<size_t>(i)], ToPixels(left + slot / 2.0 - pieceSize / 2.0), pieceTop,
                 pieceSize, true);
       if (digits) {
         const std::string digit = std::to_string(i + 1);
-        g.DrawString(digit, trunc(left + slot / 2.0 - g.StringWidth(digit) / 2), gh - 2);
+        g.DrawString(digit, ToPixels(left + slot / 2.0 - g.StringWidth(digit) / 2), gh - 2);
       }
     }
   }

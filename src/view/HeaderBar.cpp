@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 #include "view/ImagePlayEffectsLibrary.h"
 #include "view/PictureAssets.h"
+#include "view/ToPixels.h"
 
 namespace HeaderBar {
 namespace {
@@ -17,8 +18,6 @@ constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Black = 0x000000;
 constexpr uint32_t EdgeGrey = 0x3F3F3F;
 constexpr uint32_t PausedTitle = 0xBFBFBF;
-
-int trunc(double v) { return static_cast<int>(v); }
 
 // " ➀ " to " ➄ " while the countdown runs, nothing otherwise.
 std::string CountdownMark(int32_t countDown) {
@@ -56,10 +55,10 @@ void DrawHelpButton(ScreenState& screen, platform::Graphics& g, int HH) {
   int ix = 0;
   if (const platform::Picture* icon = screen.pHelpIcon.get()) {
     const double s = std::min(HH * 0.8 / icon->Width(), HH * 0.8 / icon->Height());
-    w = trunc(s * icon->Width());
-    const int h = trunc(s * icon->Height());
-    ix = trunc((HH - w) / 2.0);
-    DrawScaled(g, icon, ix, trunc(HH / 2.0 - h / 2.0), w, h);
+    w = ToPixels(s * icon->Width());
+    const int h = ToPixels(s * icon->Height());
+    ix = ToPixels((HH - w) / 2.0);
+    DrawScaled(g, icon, ix, ToPixels(HH / 2.0 - h / 2.0), w, h);
   }
   screen.ButtonHelpX = w + 2 * ix;
   if (screen.iButtonDown == HeaderButton::Help) DrawPressed(screen, g, 0, screen.ButtonHelpX, HH);
@@ -68,9 +67,9 @@ void DrawHelpButton(ScreenState& screen, platform::Graphics& g, int HH) {
 
 void DrawHighscoreButton(ScreenState& screen, platform::Graphics& g, int HH) {
   EnsureIcon(screen.pHighscoreIcon, PictureAssets::LargeHighscore());
-  const int S = trunc(HH * 0.8);
-  const int margin = trunc((HH - S) / 2.0);
-  DrawScaled(g, screen.pHighscoreIcon.get(), screen.ButtonHelpX + margin, trunc(HH / 2.0 - S / 2.0), S, S);
+  const int S = ToPixels(HH * 0.8);
+  const int margin = ToPixels((HH - S) / 2.0);
+  DrawScaled(g, screen.pHighscoreIcon.get(), screen.ButtonHelpX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
   screen.ButtonHighscoreX = screen.ButtonHelpX + S + 2 * margin;
   if (screen.iButtonDown == HeaderButton::Highscore)
     DrawPressed(screen, g, screen.ButtonHelpX, screen.ButtonHighscoreX - screen.ButtonHelpX, HH);
@@ -79,7 +78,7 @@ void DrawHighscoreButton(ScreenState& screen, platform::Graphics& g, int HH) {
 
 void DrawNewButton(ScreenState& screen, platform::Graphics& g, int W, int HH, int ty) {
   const std::string label = " New ";
-  const int x = trunc(W - g.StringWidth(label) - 1);
+  const int x = ToPixels(W - g.StringWidth(label) - 1);
   DrawShadowedText(g, label, x, ty, White);
   screen.ButtonNewX = x - 4;
   DrawEdge(g, screen.ButtonNewX, HH);
@@ -88,10 +87,10 @@ void DrawNewButton(ScreenState& screen, platform::Graphics& g, int W, int HH, in
 
 void DrawReloadButton(ScreenState& screen, platform::Graphics& g, int HH) {
   EnsureIcon(screen.pReloadIcon, PictureAssets::LargeReloadImage());
-  const int S = trunc(HH * 0.9);
-  const int margin = trunc((HH - S) / 2.0);
+  const int S = ToPixels(HH * 0.9);
+  const int margin = ToPixels((HH - S) / 2.0);
   screen.ButtonReloadX = screen.ButtonNewX - HH;
-  DrawScaled(g, screen.pReloadIcon.get(), screen.ButtonReloadX + margin, trunc(HH / 2.0 - S / 2.0), S, S);
+  DrawScaled(g, screen.pReloadIcon.get(), screen.ButtonReloadX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
   DrawEdge(g, screen.ButtonReloadX, HH);
   if (screen.iButtonDown == HeaderButton::Reload) DrawPressed(screen, g, screen.ButtonReloadX, HH - 1, HH);
 }
@@ -103,10 +102,10 @@ void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) 
   const int W = g.Width();
   DrawBackground(screen, g, W, HH);
 
-  const int ty = trunc((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
+  const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   const std::string mark = CountdownMark(game.CountDown);
   const std::string title = mark + "Level " + std::to_string(game.Score + 1) + mark;
-  DrawShadowedText(g, title, trunc(W / 2.0 - g.StringWidth(title) / 2), ty,
+  DrawShadowedText(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), ty,
                    game.IsPaused() ? PausedTitle : White);
 
   DrawHelpButton(screen, g, HH);
@@ -124,7 +123,7 @@ void DrawBackground(ScreenState& screen, platform::Graphics& g, int width, int h
 
 void DrawGlossAndNoise(ScreenState& screen, platform::Graphics& g, int width, int height) {
   if (screen.pDarkGlossOverlay)
-    g.DrawPicture(*screen.pDarkGlossOverlay, 0, trunc(height / 2.0), width, trunc(height / 2.0), 0, 0, 1, 1);
+    g.DrawPicture(*screen.pDarkGlossOverlay, 0, ToPixels(height / 2.0), width, ToPixels(height / 2.0), 0, 0, 1, 1);
   DrawHeaderNoise(screen, g, 0, 0, width, height);
 }
 

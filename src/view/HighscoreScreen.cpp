@@ -12,18 +12,17 @@
 #include "view/GameScreen.h"
 #include "view/HeaderBar.h"
 #include "view/PictureAssets.h"
+#include "view/ToPixels.h"
 
 namespace HighscoreScreen {
 namespace {
-
-int trunc(double v) { return static_cast<int>(v); }
 
 void DrawBar(ScreenState& screen, platform::Graphics& g, int W, int HH) {
   HeaderBar::DrawBackground(screen, g, W, HH);
   g.SetTextFont(GameScreen::FontName);
   const std::string title = "Highscores";
-  const int x = trunc(W / 2.0 - g.StringWidth(title) / 2);
-  const int ty = trunc((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
+  const int x = ToPixels(W / 2.0 - g.StringWidth(title) / 2);
+  const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   g.SetForeColor(0x000000);
   g.DrawString(title, x, ty + 1);
   g.SetForeColor(0xFFFFFF);
@@ -31,11 +30,11 @@ void DrawBar(ScreenState& screen, platform::Graphics& g, int W, int HH) {
 
   if (!screen.pBackArrow && PictureAssets::LargeArrowLeft())
     screen.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), 0xFFFFFF);
-  const int A = trunc(std::max(9, HH - 8));
+  const int A = ToPixels(std::max(9, HH - 8));
   g.SetForeColor(0x3F3F3F);
-  g.DrawLine(trunc(A * 1.4), 0, trunc(A * 1.4), HH - 4);
+  g.DrawLine(ToPixels(A * 1.4), 0, ToPixels(A * 1.4), HH - 4);
   if (const platform::Picture* arrow = screen.pBackArrow.get())
-    g.DrawPicture(*arrow, trunc(A * 0.2), trunc(HH / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(), arrow->Height());
+    g.DrawPicture(*arrow, ToPixels(A * 0.2), ToPixels(HH / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(), arrow->Height());
   HeaderBar::DrawGlossAndNoise(screen, g, W, HH);
 }
 
@@ -65,7 +64,7 @@ std::string TableKey() {
 int BarHeight(platform::Graphics& g, double size) {
   g.SetTextFont("System");
   g.SetTextSize(size);
-  return trunc(g.TextHeight() + 4);
+  return ToPixels(g.TextHeight() + 4);
 }
 
 void DrawScreen(ScreenState& screen, platform::Graphics& g) {
@@ -92,17 +91,17 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
     if (y > H) break;
     if (fresh[k]) {
       g.SetForeColor(0x202020);
-      g.FillRect(0, trunc(y - ascent + 1), W, trunc(textHeight - 1));
+      g.FillRect(0, ToPixels(y - ascent + 1), W, ToPixels(textHeight - 1));
       g.SetForeColor(0xD6FFD3);
     } else {
       g.SetForeColor(0xEEEEEE);
     }
-    g.DrawString(names[k], 2, y, trunc(W * 0.49), true);
-    g.DrawString(std::to_string(levels[k]), trunc(W * 0.49), y, trunc(W / 4.0), true);
-    if (dates[k] > 0) g.DrawString(DateText(dates[k]), trunc(W * 0.75), y, trunc(W / 4.0), true);
+    g.DrawString(names[k], 2, y, ToPixels(W * 0.49), true);
+    g.DrawString(std::to_string(levels[k]), ToPixels(W * 0.49), y, ToPixels(W / 4.0), true);
+    if (dates[k] > 0) g.DrawString(DateText(dates[k]), ToPixels(W * 0.75), y, ToPixels(W / 4.0), true);
     g.SetForeColor(0x333333);
     y += textHeight - ascent;
-    g.DrawLine(0, trunc(y), W, trunc(y));
+    g.DrawLine(0, ToPixels(y), W, ToPixels(y));
   }
 }
 
