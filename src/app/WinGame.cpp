@@ -4,10 +4,6 @@
 
 #include "app/MenuBar1.h"
 #include "store/WindowManager.h"
-#include "app/App.h"
-#include "game/GameManager.h"
-#include "platform/Application.h"
-#include "view/GameView.h"
 
 namespace {
 
@@ -22,41 +18,17 @@ WinGame* WinGame::Instance() {
 
 WinGame* WinGame::IfOpen() { return openWindow; }
 
-WinGame::WinGame() {
-  Layout();
-  CreateControls();
-}
+WinGame::WinGame() : GameWindow(200, 300) { AddView()->setMenuBar(MenuBar1::CreateFor(this)); }
 
 WinGame::~WinGame() {
   if (openWindow == this) openWindow = nullptr;
-}
-
-void WinGame::Layout() {
-  setWindowTitle("Pemola");
-  setMinimumSize(200, 300);
-  SetMaxSize(32000, 32000);
-  resize(600, 400);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-  setAutoFillBackground(true);
-}
-
-void WinGame::CreateControls() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setMenuBar(MenuBar1::CreateFor(this));
-  gameView = new GameView(App::Presenter.get());
-  gameView->setObjectName("view");
-  layout->addWidget(gameView);
 }
 
 void WinGame::Event_Open() { WindowManager::GetBounds(this, BoundsKey); }
 
 void WinGame::Event_CancelClose(bool quitting) {
   WindowManager::StoreBounds(this, BoundsKey);
-  if (App::GetGameWindow() == this && !quitting) platform::Application::RequestQuit(0);
+  QuitIfTheGameWindow(quitting);
   // Closed means gone: the next reference makes a new window.
   if (openWindow == this) openWindow = nullptr;
 }

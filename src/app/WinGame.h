@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/WindowWidget.h"
-
-class GameView;
+#include "app/GameWindow.h"
 
 // The normal game window: resizable, with the menu bar, remembering its
 // bounds under "main". Closing it while it is the game window quits.
-class WinGame : public platform::WindowWidget {
+class WinGame : public GameWindow {
  public:
   static constexpr const char* BoundsKey = "main";
 
@@ -15,8 +13,6 @@ class WinGame : public platform::WindowWidget {
   // The open window, or nullptr.
   static WinGame* IfOpen();
 
-  GameView* view() const { return gameView; }
-
  protected:
   void Event_Open() override;
   void Event_CancelClose(bool quitting) override;
@@ -24,8 +20,4 @@ class WinGame : public platform::WindowWidget {
  private:
   WinGame();
   ~WinGame() override;
-  void Layout();
-  void CreateControls();
-
-  GameView* gameView = nullptr;
 };

@@ -7,9 +7,6 @@
 
 #include "app/MenuBar1.h"
 #include "store/WindowManager.h"
-#include "app/App.h"
-#include "game/GameManager.h"
-#include "platform/Application.h"
 #include "platform/CarbonWindowAttributes.h"
 #include "view/GameView.h"
 
@@ -26,40 +23,20 @@ WinGameFullscreen* WinGameFullscreen::Instance() {
 
 WinGameFullscreen* WinGameFullscreen::IfOpen() { return openWindow; }
 
-WinGameFullscreen::WinGameFullscreen() {
-  Layout();
-  CreateControls();
-}
-
-WinGameFullscreen::~WinGameFullscreen() {
-  if (openWindow == this) openWindow = nullptr;
-}
-
-void WinGameFullscreen::Layout() {
-  setWindowTitle("Pemola");
-  setMinimumSize(64, 64);
-  SetMaxSize(32000, 32000);
-  resize(600, 400);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-  setAutoFillBackground(true);
+WinGameFullscreen::WinGameFullscreen() : GameWindow(64, 64) {
   // Qt rebuilds a native window whose flags change, so the attributes are
   // set before the window first shows rather than when it opens.
   CarbonWindowAttributes::Attribute(this, CarbonWindowAttributes::NoTitleBar, true);
   CarbonWindowAttributes::Attribute(this, CarbonWindowAttributes::NoShadow, true);
-}
-
-void WinGameFullscreen::CreateControls() {
-  viewLayout = new QVBoxLayout(this);
-  viewLayout->setContentsMargins(0, 0, 0, 0);
-  gameView = new GameView(App::Presenter.get());
-  gameView->setObjectName("view");
-  viewLayout->addWidget(gameView);
+  viewLayout = AddView();
   WatchMouseMoves(gameView);
   // Not part of the layout: shown at an edge it lies over the view.
   menuBar = MenuBar1::CreateFor(this);
   menuBar->hide();
+}
+
+WinGameFullscreen::~WinGameFullscreen() {
+  if (openWindow == this) openWindow = nullptr;
 }
 
 void WinGameFullscreen::ShowOnFrontScreen() {
@@ -116,7 +93,7 @@ void WinGameFullscreen::Event_MouseMove(int x, int y) {
 // program, as the normal window's close box does; left alone the game would
 // run on without a window.
 void WinGameFullscreen::Event_CancelClose(bool quitting) {
-  if (!quitting && App::GetGameWindow() == this) platform::Application::RequestQuit(0);
+  QuitIfTheGameWindow(quitting);
   // Closed means gone: the next reference makes a new window.
   if (openWindow == this) openWindow = nullptr;
 }

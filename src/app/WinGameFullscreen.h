@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/WindowWidget.h"
+#include "app/GameWindow.h"
 
-class GameView;
 class QMenuBar;
 class QVBoxLayout;
 
@@ -11,12 +10,11 @@ class QVBoxLayout;
 // the top of the view; on any screen but the first it shows always, and the
 // view starts below it.
 // Closing it while it is the game window quits.
-class WinGameFullscreen : public platform::WindowWidget {
+class WinGameFullscreen : public GameWindow {
  public:
   static WinGameFullscreen* Instance();
   static WinGameFullscreen* IfOpen();
 
-  GameView* view() const { return gameView; }
   bool MenuBarVisible() const override;
   void SetMenuBarVisible(bool visible);
   // Covers the screen the window is on, again.
@@ -34,12 +32,9 @@ class WinGameFullscreen : public platform::WindowWidget {
  private:
   WinGameFullscreen();
   ~WinGameFullscreen() override;
-  void Layout();
-  void CreateControls();
   bool MenuBarWanted() const;
   void PlaceView();
 
-  GameView* gameView = nullptr;
   QMenuBar* menuBar = nullptr;
   QVBoxLayout* viewLayout = nullptr;
 };

@@ -1,0 +1,32 @@
+#include "app/GameWindow.h"
+
+#include <QVBoxLayout>
+
+#include "app/App.h"
+#include "platform/Application.h"
+#include "view/GameView.h"
+
+GameWindow::GameWindow(int minimumWidth, int minimumHeight) {
+  setWindowTitle("Pemola");
+  setMinimumSize(minimumWidth, minimumHeight);
+  SetMaxSize(32000, 32000);
+  resize(600, 400);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+}
+
+QVBoxLayout* GameWindow::AddView() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  gameView = new GameView(App::Presenter.get());
+  gameView->setObjectName("view");
+  layout->addWidget(gameView);
+  return layout;
+}
+
+void GameWindow::QuitIfTheGameWindow(bool quitting) {
+  if (!quitting && App::GetGameWindow() == this) platform::Application::RequestQuit(0);
+}
