@@ -22,17 +22,6 @@ constexpr const char* HowToPlay =
     "\n\n"
     "Use Space Bar to skip the countdown or load a new board of the same level.";
 
-void ShadeTitle(ScreenState& screen, platform::Graphics& g, int x, int y, double width) {
-  const int height = ToPixels(g.TextHeight());
-  if (!screen.pPausedGloss || screen.pPausedGloss->Height() != height) {
-    screen.pPausedGloss = platform::Picture::Create(1, height);
-    auto mask = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0xFFFFFF, 0x7F7F7F});
-    if (screen.pPausedGloss && mask) screen.pPausedGloss->MaskGraphics().DrawPicture(*mask, 0, 0);
-  }
-  if (screen.pPausedGloss)
-    g.DrawPicture(*screen.pPausedGloss, x, ToPixels(y - g.TextAscent() + 2), ToPixels(width), height, 0, 0, 1, height);
-}
-
 void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
@@ -64,7 +53,7 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   const int ty = ToPixels(IH / 2.0);
   g.DrawString("Pemola", tx, ty);
   const double titleWidth = g.StringWidth("Pemola");
-  ShadeTitle(screen, g, tx, ty, titleWidth);
+  screen.ShadeTitle(g, tx, ty, titleWidth);
 
   g.SetForeColor(0x7F7F7F);
   g.SetTextSize(std::max(9.0, size / 2));

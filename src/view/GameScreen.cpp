@@ -48,16 +48,6 @@ void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platfor
   g.DrawPictureAt(*picture, places, width, height, 0, 0, pw, sourceHeight);
 }
 
-// The shading laid over large titles: transparent at the top, towards half
-// dark at the foot of the line.
-void EnsurePausedGloss(ScreenState& screen, int height) {
-  if (screen.pPausedGloss && screen.pPausedGloss->Height() == height) return;
-  screen.pPausedGloss = platform::Picture::Create(1, height);
-  if (!screen.pPausedGloss) return;
-  auto mask = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0xFFFFFF, 0x7F7F7F});
-  if (mask) screen.pPausedGloss->MaskGraphics().DrawPicture(*mask, 0, 0);
-}
-
 void DrawPauseScreen(ScreenState& screen, platform::Graphics& g, int side) {
   const int W = g.Width();
   const int H = g.Height();
@@ -72,10 +62,7 @@ void DrawPauseScreen(ScreenState& screen, platform::Graphics& g, int side) {
   g.SetForeColor(0xFFFFFF);
   g.DrawString(PausedWord, x, y);
 
-  EnsurePausedGloss(screen, ToPixels(textHeight));
-  if (screen.pPausedGloss)
-    g.DrawPicture(*screen.pPausedGloss, x, ToPixels(y - ascent + 2), ToPixels(width), screen.pPausedGloss->Height(), 0, 0,
-                  1, screen.pPausedGloss->Height());
+  screen.ShadeTitle(g, x, y, width);
 
   g.SetForeColor(0x3F3F3F);
   g.SetTextSize(std::max(9.0, size * 0.3));

@@ -1,5 +1,9 @@
 #include "view/ScreenState.h"
 
+#include "platform/Graphics.h"
+#include "view/ImagePlayEffectsLibrary.h"
+#include "view/ToPixels.h"
+
 namespace {
 
 // A 1 x 1 black picture whose mask level sets how strongly it darkens.
@@ -13,3 +17,14 @@ std::unique_ptr<platform::Picture> overlay(int maskLevel) {
 }  // namespace
 
 ScreenState::ScreenState() : pDarkOverlay(overlay(0x3F)), pDarkGlossOverlay(overlay(0xEC)) {}
+
+void ScreenState::ShadeTitle(platform::Graphics& g, int x, int y, double width) {
+  const int height = ToPixels(g.TextHeight());
+  if (!pPausedGloss || pPausedGloss->Height() != height) {
+    pPausedGloss = platform::Picture::Create(1, height);
+    auto mask = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0xFFFFFF, 0x7F7F7F});
+    if (pPausedGloss && mask) pPausedGloss->MaskGraphics().DrawPicture(*mask, 0, 0);
+  }
+  if (pPausedGloss)
+    g.DrawPicture(*pPausedGloss, x, ToPixels(y - g.TextAscent() + 2), ToPixels(width), height, 0, 0, 1, height);
+}

@@ -6,6 +6,10 @@
 #include "platform/KeptDrawing.h"
 #include "platform/Picture.h"
 
+namespace platform {
+class Graphics;
+}
+
 // Header buttons, as the hit test names them.
 namespace HeaderButton {
 inline constexpr int32_t None = 0;
@@ -20,6 +24,10 @@ inline constexpr int32_t Help = 4;
 // pictures derived once and kept.
 struct ScreenState {
   ScreenState();
+
+  // Lays the gloss over a large title just drawn at (x, y), width wide in
+  // g's current font: transparent at the top, towards half dark at the foot.
+  void ShadeTitle(platform::Graphics& g, int x, int y, double width);
 
   // The header, the board square, the selector row and the header button edges.
   int32_t HeaderHeight = 0;
