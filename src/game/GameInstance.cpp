@@ -6,6 +6,7 @@
 #include "game/BlankoutTimer.h"
 #include "platform/Random.h"
 #include "store/KeyList.h"
+#include "store/SplitText.h"
 
 namespace {
 
@@ -42,13 +43,8 @@ std::string joinCodes(const std::vector<int32_t>& codes) {
 std::vector<int32_t> splitCodes(const std::string& text) {
   std::vector<int32_t> codes;
   if (text.empty()) return codes;
-  size_t start = 0;
-  while (true) {
-    const size_t space = text.find(' ', start);
-    codes.push_back(Variant::ReadInteger(text.substr(start, space == std::string::npos ? space : space - start)));
-    if (space == std::string::npos) return codes;
-    start = space + 1;
-  }
+  for (const std::string& piece : SplitText(text, ' ')) codes.push_back(Variant::ReadInteger(piece));
+  return codes;
 }
 
 bool isShapeCode(int32_t code) { return code >= ShapeCode::Square && code <= ShapeCode::Octagon; }
