@@ -2,7 +2,7 @@
 # Shared by the end-to-end tests: a private Xvfb with no window manager, a
 # temporary home, and small probes of the running program.
 # Sets: work, DISPLAY, HOME, prefs; defines fail, wait_until, game_window,
-# window_named, pixel, lit, window_part_lit, wait_for_exit.
+# window_named, pixel, lit, area, window_part_lit, wait_for_exit.
 source "$(dirname "${BASH_SOURCE[0]}")/wait_for_exit.sh"
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
@@ -65,20 +65,25 @@ lit() {
   import -window root "$work/lit.png" 2>/dev/null || return 1
   convert "$work/lit.png" -format "$format" info: | tr ' ' '\n' | grep -qv -e '^0$' -e '^$'
 }
-# "lit" when the window has bright pixels (as its pieces have, and not when
-# dimmed or black) between FROM and TO fifths of its height, else "dim";
-# fails when the window or the screen cannot be read.
-window_part() {
-  local geometry shot=$work/part-$BASHPID.png
-  geometry=$(xwininfo -id "$1" 2>/dev/null | awk -v from="$2" -v to="$3" '
-    /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
-    END { if (w) printf "%dx%d+%d+%d", w, h * (to - from) / 5, x, y + h * from / 5 }')
-  [ -n "$geometry" ] && import -window root "$shot" 2>/dev/null || return 1
-  case $(convert "$shot" -crop "$geometry" +repage -colorspace gray -format '%[fx:maxima > 0.5]' info: 2>/dev/null) in
+# "lit" when the screen has bright pixels (as the pieces and the header
+# have, and not when dimmed or black) in the area WxH+X+Y, else "dim";
+# fails when the screen cannot be read.
+area() {
+  local shot=$work/area-$BASHPID.png
+  import -window root "$shot" 2>/dev/null || return 1
+  case $(convert "$shot" -crop "$1" +repage -colorspace gray -format '%[fx:maxima > 0.5]' info: 2>/dev/null) in
     1) echo lit ;;
     0) echo dim ;;
     *) return 1 ;;
   esac
+}
+# The same for the window between FROM and TO fifths of its height.
+window_part() {
+  local geometry
+  geometry=$(xwininfo -id "$1" 2>/dev/null | awk -v from="$2" -v to="$3" '
+    /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { if (w) printf "%dx%d+%d+%d", w, h * (to - from) / 5, x, y + h * from / 5 }')
+  [ -n "$geometry" ] && area "$geometry"
 }
 window_part_lit() { [ "$(window_part "$@")" = lit ]; }
 # Points over the board of a 1024 x 768 fullscreen window.

@@ -42,8 +42,7 @@ right_edge_drawn() {
   local geometry
   geometry=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
     /Width:/ { w = $2 } /Height:/ { h = $2 } END { printf "4x%d+%d+%d", h / 5, x + w - 4, y }')
-  import -window root "$work/edge.png" 2>/dev/null || return 1
-  [ "$(convert "$work/edge.png" -crop "$geometry" +repage -colorspace gray -format '%[fx:maxima > 0.5]' info:)" = 1 ]
+  [ "$(area "$geometry")" = lit ]
 }
 
 #      how         window mode  normal window's last size
