@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "game/GameInstance.h"
 #include "store/HighscoreManager.h"
 #include "store/KeyList.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "platform/Alerts.h"
 #include "store/HighscoreManager.h"
 #include "store/Preferences.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 
 namespace {
 

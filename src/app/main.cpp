@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     App::DelayPreload.reset();
     App::tmrDC.reset();
   }
-  // The views are gone with the application object; what showed the game goes before the game.
+  // No view takes an event any more; what shows the game goes before the game.
   App::ForgetGame();
   return status;
 }

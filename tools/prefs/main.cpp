@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/WindowManager.h"
+#include "store/WindowManager.h"
 #include "game/GameInstance.h"
 #include "store/HighscoreManager.h"
 #include "store/Preferences.h"
