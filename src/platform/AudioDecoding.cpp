@@ -41,6 +41,8 @@ class Reply {
 struct Job {
   QString file;
   std::shared_ptr<Reply> reply;
+  std::weak_ptr<const void> owner;
+  bool ownerGiven = false;
 };
 
 }  // namespace
@@ -64,6 +66,9 @@ class AudioDecoding::Queue : public QObject {
 
  private:
   void Next() {
+    while (!waiting.empty() && waiting.front().ownerGiven && waiting.front().owner.expired()) {
+      waiting.pop_front();  // answered with nothing as it goes
+    }
     if (decoder || waiting.empty()) return;
     current = std::move(waiting.front());
     waiting.pop_front();
@@ -126,8 +131,9 @@ AudioDecoding::AudioDecoding() : thread(std::make_unique<QThread>()), queue(new 
 
 AudioDecoding::~AudioDecoding() { Stop(); }
 
-void AudioDecoding::Decode(const std::string& path, Done done) {
-  Job job{QString::fromStdString(path), std::make_shared<Reply>(std::move(done))};
+void AudioDecoding::Decode(const std::string& path, Done done, std::weak_ptr<const void> owner) {
+  const bool ownerGiven = !owner.expired();  // an empty one never lived
+  Job job{QString::fromStdString(path), std::make_shared<Reply>(std::move(done)), std::move(owner), ownerGiven};
   const std::lock_guard lock(mutex);
   if (stopped) return;  // the reply, dropped after the lock, gives nothing
   QMetaObject::invokeMethod(

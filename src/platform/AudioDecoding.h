@@ -31,8 +31,9 @@ class AudioDecoding {
   AudioDecoding(const AudioDecoding&) = delete;
   AudioDecoding& operator=(const AudioDecoding&) = delete;
 
-  // Queues the file and returns at once.
-  void Decode(const std::string& path, Done done);
+  // Queues the file and returns at once. A file whose owner (when one is
+  // given) has gone by the time its turn comes is not decoded.
+  void Decode(const std::string& path, Done done, std::weak_ptr<const void> owner = {});
 
   // Ends decoding: the file being decoded and every queued one are given
   // nothing, and the thread ends. Waits for it at most waitMs; a thread

@@ -145,8 +145,8 @@ void AudioOutput::Start(std::shared_ptr<const AudioSamples> samples, float gain)
   QMetaObject::invokeMethod(engine->worker, [e = engine.get()] { e->Wake(); }, Qt::QueuedConnection);
 }
 
-void AudioOutput::Decode(const std::string& path, AudioDecoding::Done done) {
-  decoding.Decode(path, std::move(done));
+void AudioOutput::Decode(const std::string& path, AudioDecoding::Done done, std::weak_ptr<const void> owner) {
+  decoding.Decode(path, std::move(done), std::move(owner));
 }
 
 void AudioOutput::Shutdown() {

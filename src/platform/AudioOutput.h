@@ -18,7 +18,7 @@ class AudioOutput {
   static AudioOutput& Instance();
 
   // Decodes the file on the decoding thread; see AudioDecoding::Decode.
-  void Decode(const std::string& path, AudioDecoding::Done done);
+  void Decode(const std::string& path, AudioDecoding::Done done, std::weak_ptr<const void> owner = {});
 
   // gain: 0 (silent) to 1 (as recorded), applied to the samples.
   void Start(std::shared_ptr<const AudioSamples> samples, float gain);

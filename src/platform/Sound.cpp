@@ -68,10 +68,14 @@ std::unique_ptr<Sound> Sound::Open(const std::string& path) {
   const QFileInfo info(QString::fromStdString(path));
   if (!info.isFile()) return nullptr;
   auto samples = std::make_shared<Samples>();
-  AudioOutput::Instance().Decode(info.absoluteFilePath().toStdString(),
-                                 [samples](std::shared_ptr<const AudioSamples> decoded) {
-                                   samples->Give(std::move(decoded));
-                                 });
+  // A sound dropped before its turn (tests, Forget) is not decoded at all.
+  const std::weak_ptr<Samples> weak = samples;
+  AudioOutput::Instance().Decode(
+      info.absoluteFilePath().toStdString(),
+      [weak](std::shared_ptr<const AudioSamples> decoded) {
+        if (const auto kept = weak.lock()) kept->Give(std::move(decoded));
+      },
+      weak);
   return std::unique_ptr<Sound>(new Sound(path, std::move(samples)));
 }
 

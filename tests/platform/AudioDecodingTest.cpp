@@ -9,6 +9,7 @@
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -151,5 +152,29 @@ TEST_F(AudioDecodingTest, StoppingAtAnyPointAnswersEveryFileAndEndsTheThread) {
     if (c.answersBeforeStop == kAll) {
       for (size_t i = 0; i < kAll; ++i) EXPECT_GT(answers.Of(i)[0].samples, 0) << "file " << i;
     }
+  }
+}
+
+// A file waits behind one whose answer holds the thread; meanwhile its
+// owner goes, or stays.
+TEST_F(AudioDecodingTest, AFileWhoseOwnerWentBeforeItsTurnIsNotDecoded) {
+  const std::string file = Shipped("FlipPiece.mp3");
+  for (const bool ownerStays : {false, true}) {
+    SCOPED_TRACE(ownerStays ? "owner stays" : "owner went");
+    AudioDecoding decoding;
+    Answers answers(1);
+    std::promise<void> holding;
+    std::promise<void> release;
+    decoding.Decode(file, [&holding, go = release.get_future().share()](auto) {
+      holding.set_value();
+      go.wait();
+    });
+    holding.get_future().wait();
+    auto owner = std::make_shared<int>(0);
+    decoding.Decode(file, answers.For(0), owner);
+    if (!ownerStays) owner.reset();
+    release.set_value();
+    ASSERT_TRUE(answers.AwaitAtLeast(1));
+    EXPECT_EQ(answers.Of(0)[0].samples > 0, ownerStays);
   }
 }
