@@ -4,6 +4,9 @@
 #include <QAudioDecoder>
 #include <QTimer>
 #include <QUrl>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <deque>
 #include <utility>
 
@@ -12,6 +15,7 @@ namespace {
 
 // A decoder that hangs (a broken plugin) must not hold up the files after it.
 constexpr int kDecodeTimeoutMs = 10000;
+constexpr int kNice = 10;
 
 QAudioFormat Format() {
   QAudioFormat format;
@@ -125,6 +129,11 @@ class AudioDecoding::Queue : public QObject {
 
 AudioDecoding::AudioDecoding() : thread(std::make_unique<QThread>()), queue(new Queue) {
   thread->setObjectName("decoding");
+  // Behind the event thread for the processor; the decoders' own threads
+  // and GStreamer's plugin scanner, started from it, inherit this.
+  QObject::connect(
+      thread.get(), &QThread::started, thread.get(),
+      [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNice); }, Qt::DirectConnection);
   queue->moveToThread(thread.get());
   thread->start();
 }
