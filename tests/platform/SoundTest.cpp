@@ -82,8 +82,10 @@ TEST_F(SoundTest, FilesThatAreNotSoundGiveNothingOrSilence) {
 }
 
 // Holds the decoding thread busy, so that a sound opened meanwhile is
-// certainly still undecoded when it is played.
-TEST_F(SoundTest, PlayedBeforeItsDecodingItDoesNotWait) {
+// certainly still undecoded when it is played: the play returns, and the
+// sound decodes whole afterwards (that it is then heard is the sound-server
+// test's part).
+TEST_F(SoundTest, PlayedBeforeItsDecodingItStillDecodesWhole) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::promise<void> holding;
