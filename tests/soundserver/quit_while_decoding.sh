@@ -11,8 +11,12 @@ trap 'kill ${pid:-} $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 # A decoder's threads in the program, or the plugin scanner it started.
 decoding() {
-  cat /proc/"$1"/task/*/comm 2>/dev/null | grep -qE 'typefind|parse|aqueue' ||
-    pgrep -P "$1" gst-plugin-scan >/dev/null
+  local child
+  cat /proc/"$1"/task/*/comm 2>/dev/null | grep -qE 'typefind|parse|aqueue' && return 0
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+    grep -q gst-plugin-scan /proc/"$child"/comm 2>/dev/null && return 0
+  done
+  return 1
 }
 
 for launch in "first launch" "second launch"; do
