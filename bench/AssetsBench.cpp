@@ -30,14 +30,18 @@ void UseShippedResources() {
   platform::SetResourcesFolder(PEMOLA_SOURCE_RESOURCES);
 }
 
-// The start-up preload: all four sounds decoded from their files. The first
-// run in a process also starts the decoding framework.
+// The start-up preload: all four sounds decoded from their files, waited
+// for here (the game itself does not wait). The first run in a process
+// also starts the decoding framework.
 void BM_SoundPreload(benchmark::State& state) {
   UseShippedResources();
   for (auto _ : state) {
     SoundAssets::Forget();
     SoundAssets::Preload();
-    benchmark::DoNotOptimize(SoundAssets::GameOver());
+    for (auto* sound : {SoundAssets::CorrectSound(), SoundAssets::FlipPiece(), SoundAssets::GameOver(),
+                        SoundAssets::FlipBoard()}) {
+      benchmark::DoNotOptimize(sound ? sound->Duration() : 0);
+    }
   }
 }
 BENCHMARK(BM_SoundPreload)->Name("BM_SoundPreload/first")->Iterations(1)->Unit(benchmark::kMillisecond);

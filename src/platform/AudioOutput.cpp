@@ -61,7 +61,7 @@ struct AudioOutput::Engine {
   QAudioSink* sink = nullptr;
   QTimer* idleTimer = nullptr;
   bool triedDevice = false;
-  bool running = false;
+  std::atomic<bool> running = false;  // read by the threads that start sounds
 
   Engine() {
     worker = new QObject;
@@ -145,7 +145,13 @@ void AudioOutput::Start(std::shared_ptr<const AudioSamples> samples, float gain)
   QMetaObject::invokeMethod(engine->worker, [e = engine.get()] { e->Wake(); }, Qt::QueuedConnection);
 }
 
+void AudioOutput::Decode(const std::string& path, AudioDecoding::Done done, std::weak_ptr<const void> owner) {
+  decoding.Decode(path, std::move(done), std::move(owner));
+}
+
 void AudioOutput::Shutdown() {
+  // Decoding ends first: a file finished meanwhile may still start a sound.
+  Instance().decoding.Stop();
   Engine& e = *Instance().engine;
   if (!e.running) return;
   e.running = false;

@@ -1,18 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/AudioDecoding.h"
 
 namespace platform {
 
-// The one sound output of the program. Every sound started mixes into it,
-// so sounds overlap. The output device is opened, fed and closed on a
-// thread of its own: Start only queues the sound and returns. Without an
-// audio device nothing is heard and nothing is reported.
+// The one sound output of the program, and the decoding of its sounds.
+// Every sound started mixes into the output, so sounds overlap. The output
+// device is opened, fed and closed on a thread of its own: Start only
+// queues the sound and returns. Without an audio device nothing is heard
+// and nothing is reported. Both threads are stopped before the application
+// object goes.
 class AudioOutput {
  public:
   static AudioOutput& Instance();
+
+  // Decodes the file on the decoding thread; see AudioDecoding::Decode.
+  void Decode(const std::string& path, AudioDecoding::Done done, std::weak_ptr<const void> owner = {});
 
   // gain: 0 (silent) to 1 (as recorded), applied to the samples.
   void Start(std::shared_ptr<const AudioSamples> samples, float gain);
@@ -23,6 +29,7 @@ class AudioOutput {
   static void Shutdown();
 
   struct Engine;
+  AudioDecoding decoding;
   std::unique_ptr<Engine> engine;
 };
 

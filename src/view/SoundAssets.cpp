@@ -11,7 +11,9 @@
 namespace SoundAssets {
 namespace {
 
-// A sound file is tried once; whatever that gave stays for the run.
+// A sound file is tried once; whatever that gave stays for the run. Its
+// decoding runs on after the first call, which does not wait for it: a file
+// that turns out not to decode gives nothing from then on.
 struct CachedSound {
   const char* file;
   bool tried = false;
@@ -23,7 +25,7 @@ struct CachedSound {
       const std::string folder = platform::ResourcesFolder();
       if (!folder.empty()) sound = platform::Sound::Open(folder + "/" + file);
     }
-    return sound.get();
+    return sound && !sound->Failed() ? sound.get() : nullptr;
   }
 };
 

@@ -1,10 +1,14 @@
 #include "platform/Sound.h"
 
+#include "platform/AudioOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <future>
+#include <string>
 #include <vector>
 
 using platform::Sound;
@@ -44,18 +48,59 @@ class SoundTest : public testing::Test {
 
 }  // namespace
 
-TEST_F(SoundTest, DecodesTheWholeFileWhenOpened) {
+TEST_F(SoundTest, DecodesTheWholeFile) {
   auto sound = Sound::Open(Write("tone.wav", Wav(0.25)));
   ASSERT_TRUE(sound);
   EXPECT_NEAR(sound->Duration(), 0.25, 0.01);
+  EXPECT_FALSE(sound->Failed());
   EXPECT_EQ(sound->Volume(), 100);
 }
 
-TEST_F(SoundTest, FilesThatAreNotSoundGiveNothing) {
-  EXPECT_FALSE(Sound::Open(dir.filePath("missing.mp3").toStdString()));
-  EXPECT_FALSE(Sound::Open(Write("noise.mp3", QByteArray(4000, '\x5A'))));
-  EXPECT_FALSE(Sound::Open(Write("empty.mp3", QByteArray())));
-  EXPECT_FALSE(Sound::Open(dir.path().toStdString()));
+// No file gives no sound; a file that does not decode gives one that stays
+// silent and says so once its decoding has ended.
+TEST_F(SoundTest, FilesThatAreNotSoundGiveNothingOrSilence) {
+  struct Case {
+    const char* name;
+    std::string path;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"missing", dir.filePath("missing.mp3").toStdString(), false},
+      {"folder", dir.path().toStdString(), false},
+      {"not sound", Write("noise.mp3", QByteArray(4000, '\x5A')), true},
+      {"empty", Write("empty.mp3", QByteArray()), true},
+  };
+  for (const Case& c : cases) {
+    auto sound = Sound::Open(c.path);
+    ASSERT_EQ(sound != nullptr, c.opened) << c.name;
+    if (!sound) continue;
+    sound->Play();  // before or after its decoding failed: nothing, no wait
+    EXPECT_EQ(sound->Duration(), 0) << c.name;
+    EXPECT_TRUE(sound->Failed()) << c.name;
+    sound->Play();
+  }
+}
+
+// Holds the decoding thread busy, so that a sound opened meanwhile is
+// certainly still undecoded when it is played: the play returns, and the
+// sound decodes whole afterwards (that it is then heard is the sound-server
+// test's part).
+TEST_F(SoundTest, PlayedBeforeItsDecodingItStillDecodesWhole) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> holding;
+  platform::AudioOutput::Instance().Decode(Write("first.wav", Wav(0.05)), [&holding, released](auto) {
+    holding.set_value();
+    released.wait();
+  });
+  holding.get_future().wait();
+  auto sound = Sound::Open(Write("tone.wav", Wav(0.25)));
+  ASSERT_TRUE(sound);
+  sound->Play();
+  EXPECT_FALSE(sound->Failed());
+  release.set_value();
+  EXPECT_NEAR(sound->Duration(), 0.25, 0.01);
+  sound->Play();
 }
 
 TEST_F(SoundTest, VolumeStaysWithinItsScale) {

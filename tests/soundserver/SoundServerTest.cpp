@@ -1,7 +1,8 @@
 // Plays sounds through the program's real output into a PulseAudio server
 // of the test's own, records the sink, and finds every sound in the
 // recording: after short and long silences, overlapping ones mixed, muted
-// ones absent.
+// ones absent, and one played while its file is still being decoded heard
+// once that is done.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "PrivateSoundServer.h"
 #include "ToneFile.h"
 #include "ToneTrack.h"
+#include "platform/AudioOutput.h"
 #include "platform/Sound.h"
 #include "store/Preferences.h"
 #include "view/SoundAssets.h"
@@ -32,8 +36,10 @@ constexpr double kThreshold = kAmplitude / 4;
 // How far a sound may start from where its play asked for it, measured
 // from the first sound: output buffering and a busy machine.
 constexpr double kLateness = 0.25;
+// A sound played while its file is still being decoded may come this late.
+constexpr double kDecodingLateness = 3;
 // The last sound must be heard within this long of its play.
-constexpr int kArrivalDeadlineMs = 5000;
+constexpr int kArrivalDeadlineMs = 10000;
 
 struct Tone {
   const char* name;
@@ -45,6 +51,7 @@ struct Step {
   size_t tone;
   double gapBefore;  // seconds after the previous play
   bool muted;
+  bool decoding;  // opened just before its play, while the decoding thread is held busy
 };
 
 // Frequencies are whole multiples of 100 Hz, so each is found on its own
@@ -55,8 +62,10 @@ const Tone kTones[] = {
     {"after 4 s", 1100, 0.3},
     {"muted", 1700, 0.3},
     {"after 10 s", 1400, 0.3},
+    {"still decoding", 2000, 0.3},
 };
-const Step kSteps[] = {{0, 0, false}, {1, 0.2, false}, {2, 4, false}, {3, 0, true}, {4, 10, false}};
+const Step kSteps[] = {{0, 0, false, false}, {1, 0.2, false, false}, {2, 4, false, false},
+                       {3, 0, true, false},  {4, 10, false, false},  {5, 0.5, false, true}};
 
 class SoundServerTest : public testing::Test {
  protected:
@@ -68,10 +77,31 @@ class SoundServerTest : public testing::Test {
       QFile file(files.filePath(QString::number(tone.hz) + ".wav"));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(ToneFile(tone.hz, tone.seconds, kAmplitude));
-      file.close();
-      sounds.push_back(platform::Sound::Open(file.fileName().toStdString()));
-      ASSERT_TRUE(sounds.back()) << tone.name;
+      paths.push_back(file.fileName().toStdString());
     }
+    for (const Step& step : kSteps) {
+      sounds.push_back(step.decoding ? nullptr : platform::Sound::Open(paths[step.tone]));
+      // Decoded before the plays start, so that they are heard on time.
+      if (!step.decoding) {
+        ASSERT_TRUE(sounds.back()) << kTones[step.tone].name;
+        ASSERT_GT(sounds.back()->Duration(), 0) << kTones[step.tone].name;
+      }
+    }
+  }
+
+  // Opens the step's sound while the decoding thread is held busy, plays it
+  // (certainly before it is decoded), then lets decoding go on.
+  void PlayStillDecoding(size_t i) {
+    std::promise<void> holding;
+    std::promise<void> release;
+    platform::AudioOutput::Instance().Decode(paths[0], [&holding, done = release.get_future().share()](auto) {
+      holding.set_value();
+      done.wait();
+    });
+    holding.get_future().wait();
+    sounds[i] = platform::Sound::Open(paths[kSteps[i].tone]);
+    SoundAssets::PlayUnlessMuted(sounds[i].get());
+    release.set_value();
   }
   void TearDown() override { Preferences::SoundMute = false; }
 
@@ -95,7 +125,8 @@ class SoundServerTest : public testing::Test {
 
   PrivateSoundServer server;
   QTemporaryDir files;
-  std::vector<std::unique_ptr<platform::Sound>> sounds;
+  std::vector<std::string> paths;                        // by tone
+  std::vector<std::unique_ptr<platform::Sound>> sounds;  // by step
 };
 
 }  // namespace
@@ -111,9 +142,14 @@ TEST_F(SoundServerTest, EveryPlayIsHeardWhateverTheSilenceBeforeIt) {
       const auto due = start + std::chrono::duration<double>(playedAt.back() + step.gapBefore);
       std::this_thread::sleep_until(due);
     }
+    const size_t i = playedAt.size();
     playedAt.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    if (step.decoding) {
+      PlayStillDecoding(i);
+      continue;
+    }
     Preferences::SoundMute = step.muted;
-    SoundAssets::PlayUnlessMuted(sounds[step.tone].get());
+    SoundAssets::PlayUnlessMuted(sounds[i].get());
     Preferences::SoundMute = false;
   }
   AwaitLastSound(recording);
@@ -134,7 +170,12 @@ TEST_F(SoundServerTest, EveryPlayIsHeardWhateverTheSilenceBeforeIt) {
                                     << track.HeardSeconds() << " s between " << track.Onset() - first.Onset()
                                     << " s and " << track.End() - first.Onset() << " s");
     const double late = (track.Onset() - first.Onset()) - playedAt[i];
-    EXPECT_LT(std::abs(late), kLateness) << tone.name << " sound came " << late << " s off its time";
+    if (step.decoding) {
+      EXPECT_GT(late, -kLateness) << tone.name << " sound came " << -late << " s early";
+      EXPECT_LT(late, kDecodingLateness) << tone.name << " sound came " << late << " s late";
+    } else {
+      EXPECT_LT(std::abs(late), kLateness) << tone.name << " sound came " << late << " s off its time";
+    }
     EXPECT_GE(track.HeardSeconds(), tone.seconds * 0.8) << tone.name << " sound was cut short";
     // Gaps from a starved output may split a sound, but it is heard once.
     EXPECT_LE(track.HeardSeconds(), tone.seconds + 0.05) << tone.name << " sound played more than once";
