@@ -14,7 +14,7 @@
 #include "platform/FontChoice.h"
 #include "platform/Picture.h"
 #include "platform/PictureData.h"
-#include "platform/RememberedText.h"
+#include "render/RememberedText.h"
 #include "platform/Surface.h"
 #include "platform/SystemTextMetrics.h"
 

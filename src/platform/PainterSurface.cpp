@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/FadeBlend.h"
+#include "render/FadeBlend.h"
 #include "platform/Graphics.h"
-#include "platform/PainterPixels.h"
+#include "render/PainterPixels.h"
 
 namespace platform {
 namespace {

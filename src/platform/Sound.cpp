@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/AudioOutput.h"
+#include "audio/AudioOutput.h"
 
 namespace platform {
 namespace {
@@ -23,7 +23,7 @@ std::function<void(const Sound&)>& observer() {
 // plays asked for before they came.
 class Sound::Samples {
  public:
-  void Give(std::shared_ptr<const AudioSamples> decoded) {
+  void Give(std::shared_ptr<const audio::AudioSamples> decoded) {
     std::vector<float> asked;
     {
       const std::lock_guard lock(mutex);
@@ -32,7 +32,7 @@ class Sound::Samples {
       asked.swap(waiting);
     }
     ended.notify_all();
-    for (const float gain : asked) AudioOutput::Instance().Start(samples, gain);
+    for (const float gain : asked) audio::AudioOutput::Instance().Start(samples, gain);
   }
 
   void Play(float gain) {
@@ -42,7 +42,7 @@ class Sound::Samples {
       return;
     }
     lock.unlock();
-    AudioOutput::Instance().Start(samples, gain);
+    audio::AudioOutput::Instance().Start(samples, gain);
   }
 
   bool Failed() const {
@@ -50,7 +50,7 @@ class Sound::Samples {
     return done && !samples;
   }
 
-  std::shared_ptr<const AudioSamples> Await() const {
+  std::shared_ptr<const audio::AudioSamples> Await() const {
     std::unique_lock lock(mutex);
     ended.wait_for(lock, std::chrono::milliseconds(kDurationWaitMs), [this] { return done; });
     return samples;
@@ -60,7 +60,7 @@ class Sound::Samples {
   mutable std::mutex mutex;
   mutable std::condition_variable ended;
   bool done = false;
-  std::shared_ptr<const AudioSamples> samples;
+  std::shared_ptr<const audio::AudioSamples> samples;
   std::vector<float> waiting;  // gains
 };
 
@@ -70,9 +70,9 @@ std::unique_ptr<Sound> Sound::Open(const std::string& path) {
   auto samples = std::make_shared<Samples>();
   // A sound dropped before its turn (tests, Forget) is not decoded at all.
   const std::weak_ptr<Samples> weak = samples;
-  AudioOutput::Instance().Decode(
+  audio::AudioOutput::Instance().Decode(
       info.absoluteFilePath().toStdString(),
-      [weak](std::shared_ptr<const AudioSamples> decoded) {
+      [weak](std::shared_ptr<const audio::AudioSamples> decoded) {
         if (const auto kept = weak.lock()) kept->Give(std::move(decoded));
       },
       weak);
@@ -97,7 +97,7 @@ bool Sound::Failed() const { return samples->Failed(); }
 
 double Sound::Duration() const {
   const auto decoded = samples->Await();
-  return decoded ? static_cast<double>(decoded->size()) / (kAudioRate * kAudioChannels) : 0;
+  return decoded ? static_cast<double>(decoded->size()) / (audio::kAudioRate * audio::kAudioChannels) : 0;
 }
 
 void Sound::SetPlayObserver(std::function<void(const Sound&)> fn) { observer() = std::move(fn); }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioDecoding.h"
+#include "audio/AudioDecoding.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/FontChoice.h"
-#include "platform/LruCache.h"
+#include "render/LruCache.h"
 
 namespace platform {
 

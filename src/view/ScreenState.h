@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/KeptDrawing.h"
+#include "view/KeptDrawing.h"
 #include "platform/Picture.h"
 
 namespace platform {
@@ -43,5 +43,5 @@ struct ScreenState {
   std::unique_ptr<platform::Picture> pDarkOverlay, pDarkGlossOverlay;
   // The about or highscore screen as last drawn, copied while neither what
   // it shows nor the view's size changes.
-  platform::KeptDrawing KeptScreen;
+  KeptDrawing KeptScreen;
 };

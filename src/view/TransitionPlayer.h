@@ -5,7 +5,7 @@
 
 #include "game/GameListener.h"
 #include "platform/Picture.h"
-#include "platform/PictureStock.h"
+#include "view/PictureStock.h"
 
 namespace platform {
 class Canvas;
@@ -30,7 +30,7 @@ class TransitionPlayer {
   // The screen before and after a change, while a transition runs.
   std::unique_ptr<platform::Picture> pAnimStart, pAnimEnd;
   // The two captures, kept between transitions to be drawn into again.
-  platform::PictureStock AnimPictures;
+  PictureStock AnimPictures;
 
  private:
   // Where a board slide frame put the old and the new board.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Each layer compiles against its own folder and the ones below it only.
-# For every layer, a file that includes a header of the layer above must
-# fail to compile because that header is not found, and a file that
-# includes a header of the layer below must compile.
+# For every layer, a file that includes a header it must not see fails to
+# compile because that header is not found, and a file that includes a
+# header of a layer below compiles.
 # Usage: refused.sh CXX INCLUDE_ROOTS_DIR SOURCE_DIR
 set -u
 cxx=$1
@@ -12,9 +12,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 
-# layer, a header of the layer above it, a header of the layer below it
+# layer, a header it must not see (of a layer above, or of the other engine
+# folder), a header of a layer below it
 cases=(
-  "platform store/KeyList.h -"
+  "render platform/Graphics.h -"
+  "render audio/AudioMixer.h -"
+  "audio platform/Sound.h -"
+  "platform store/KeyList.h render/FadeBlend.h"
+  "platform store/KeyList.h audio/AudioMixer.h"
   "store game/GameInstance.h platform/Files.h"
   "game view/GamePresenter.h store/KeyList.h"
   "view app/App.h game/GameInstance.h"

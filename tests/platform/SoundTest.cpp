@@ -1,6 +1,6 @@
 #include "platform/Sound.h"
 
-#include "platform/AudioOutput.h"
+#include "audio/AudioOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST_F(SoundTest, PlayedBeforeItsDecodingItStillDecodesWhole) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::promise<void> holding;
-  platform::AudioOutput::Instance().Decode(Write("first.wav", Wav(0.05)), [&holding, released](auto) {
+  audio::AudioOutput::Instance().Decode(Write("first.wav", Wav(0.05)), [&holding, released](auto) {
     holding.set_value();
     released.wait();
   });

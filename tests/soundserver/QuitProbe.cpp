@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioOutput.h"
+#include "audio/AudioOutput.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "view/SoundAssets.h"
@@ -35,7 +35,7 @@ void QuitSoon() { QTimer::singleShot(0, QCoreApplication::instance(), &QCoreAppl
 // Quits from the decoding thread once the first file is decoded, with many
 // files still waiting behind it.
 void QuitDuringDecoding() {
-  platform::AudioOutput::Instance().Decode(Shipped("FlipPiece.mp3"), [](auto) {
+  audio::AudioOutput::Instance().Decode(Shipped("FlipPiece.mp3"), [](auto) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
   });
   SoundAssets::Preload();
@@ -47,7 +47,7 @@ void QuitDuringDecoding() {
 void QuitWhileStuck() {
   static auto* never = new std::promise<void>;  // kept to the end, never kept
   std::promise<void> holding;
-  platform::AudioOutput::Instance().Decode(Shipped("FlipPiece.mp3"), [&holding](auto) {
+  audio::AudioOutput::Instance().Decode(Shipped("FlipPiece.mp3"), [&holding](auto) {
     holding.set_value();
     never->get_future().wait();
   });

@@ -22,7 +22,7 @@
 #include "PrivateSoundServer.h"
 #include "ToneFile.h"
 #include "ToneTrack.h"
-#include "platform/AudioOutput.h"
+#include "audio/AudioOutput.h"
 #include "platform/Sound.h"
 #include "store/Preferences.h"
 #include "view/SoundAssets.h"
@@ -94,7 +94,7 @@ class SoundServerTest : public testing::Test {
   void PlayStillDecoding(size_t i) {
     std::promise<void> holding;
     std::promise<void> release;
-    platform::AudioOutput::Instance().Decode(paths[0], [&holding, done = release.get_future().share()](auto) {
+    audio::AudioOutput::Instance().Decode(paths[0], [&holding, done = release.get_future().share()](auto) {
       holding.set_value();
       done.wait();
     });

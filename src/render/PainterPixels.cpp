@@ -1,4 +1,4 @@
-#include "platform/PainterPixels.h"
+#include "render/PainterPixels.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -5,9 +5,9 @@
 #include <string>
 
 namespace platform {
-
 class Graphics;
 class Picture;
+}  // namespace platform
 
 // A drawing that covers a whole surface, kept as a picture of the surface's
 // size and copied from it while what it shows stays the same: a screen
@@ -27,13 +27,12 @@ class KeptDrawing {
   // it runs again when one of them changed since the kept picture was
   // made. A surface that records the drawing rather than its pixels, or
   // a ratio that gives no whole number of pixels, gets draw itself.
-  void Draw(Graphics& g, const std::string& key, const std::function<void(Graphics&)>& draw);
+  void Draw(platform::Graphics& g, const std::string& key, const std::function<void(platform::Graphics&)>& draw);
   // Lets the kept picture go, to free its memory.
   void Forget();
 
  private:
-  std::unique_ptr<Picture> picture;
+  std::unique_ptr<platform::Picture> picture;
   std::string key;
 };
 
-}  // namespace platform

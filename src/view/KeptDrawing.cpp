@@ -1,15 +1,14 @@
-#include "platform/KeptDrawing.h"
+#include "view/KeptDrawing.h"
 
 #include <cmath>
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
-namespace platform {
 namespace {
 
 // A picture of g's size whose pixels land one to one on g's.
-bool Fits(const Picture& picture, const Graphics& g) {
+bool Fits(const platform::Picture& picture, const platform::Graphics& g) {
   const double ratio = g.DevicePixelRatio();
   return picture.Width() == g.Width() && picture.Height() == g.Height() && picture.DevicePixelRatio() == ratio &&
          picture.PixelWidth() == std::lround(g.Width() * ratio) &&
@@ -23,15 +22,15 @@ KeptDrawing::~KeptDrawing() = default;
 KeptDrawing::KeptDrawing(KeptDrawing&&) noexcept = default;
 KeptDrawing& KeptDrawing::operator=(KeptDrawing&&) noexcept = default;
 
-void KeptDrawing::Draw(Graphics& g, const std::string& newKey, const std::function<void(Graphics&)>& draw) {
+void KeptDrawing::Draw(platform::Graphics& g, const std::string& newKey, const std::function<void(platform::Graphics&)>& draw) {
   if (!g.DrawsPixels()) return draw(g);
   if (!picture || key != newKey || !Fits(*picture, g)) {
-    picture = Picture::Create(g.Width(), g.Height(), g.DevicePixelRatio());
+    picture = platform::Picture::Create(g.Width(), g.Height(), g.DevicePixelRatio());
     if (!picture || !Fits(*picture, g)) {
       picture.reset();
       return draw(g);
     }
-    Graphics& own = picture->Graphics();
+    platform::Graphics& own = picture->Graphics();
     own.SetTextMetrics(g.TextMetricsSet());
     draw(own);
     key = newKey;
@@ -44,4 +43,3 @@ void KeptDrawing::Forget() {
   key.clear();
 }
 
-}  // namespace platform

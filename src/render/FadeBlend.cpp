@@ -1,4 +1,4 @@
-#include "platform/FadeBlend.h"
+#include "render/FadeBlend.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

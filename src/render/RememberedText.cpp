@@ -1,4 +1,4 @@
-#include "platform/RememberedText.h"
+#include "render/RememberedText.h"
 
 #include <QPainterPath>
 #include <QRawFont>
@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/PainterPixels.h"
+#include "render/PainterPixels.h"
 
 namespace platform {
 namespace {

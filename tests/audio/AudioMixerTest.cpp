@@ -1,9 +1,9 @@
-#include "platform/AudioMixer.h"
+#include "audio/AudioMixer.h"
 
 #include <gtest/gtest.h>
 
-using platform::AudioMixer;
-using platform::AudioSamples;
+using audio::AudioMixer;
+using audio::AudioSamples;
 
 namespace {
 

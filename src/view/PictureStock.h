@@ -5,8 +5,6 @@
 
 #include "platform/Picture.h"
 
-namespace platform {
-
 // Pictures kept between uses, for pictures needed again and again at one
 // size (the screen captures of every transition). A new full-size picture
 // costs more than drawing it: the system maps and clears its memory page
@@ -17,15 +15,14 @@ class PictureStock {
 
   // A black, opaque picture without a mask: one kept of that size and
   // ratio, else a new one (nothing when none can be made).
-  std::unique_ptr<Picture> Take(int width, int height, double devicePixelRatio);
+  std::unique_ptr<platform::Picture> Take(int width, int height, double devicePixelRatio);
   // Keeps a picture for a later Take. Pictures of another size are let
   // go, and at most Capacity are kept.
-  void Give(std::unique_ptr<Picture> picture);
+  void Give(std::unique_ptr<platform::Picture> picture);
   // The pictures kept now.
-  const std::vector<std::unique_ptr<Picture>>& Kept() const { return kept; }
+  const std::vector<std::unique_ptr<platform::Picture>>& Kept() const { return kept; }
 
  private:
-  std::vector<std::unique_ptr<Picture>> kept;
+  std::vector<std::unique_ptr<platform::Picture>> kept;
 };
 
-}  // namespace platform

@@ -1,31 +1,29 @@
-#include "platform/PictureStock.h"
+#include "view/PictureStock.h"
 
 #include <algorithm>
 
-namespace platform {
 namespace {
 
-bool SameSize(const Picture& a, int width, int height, double ratio) {
+bool SameSize(const platform::Picture& a, int width, int height, double ratio) {
   return a.Width() == width && a.Height() == height && a.DevicePixelRatio() == ratio;
 }
 
 }  // namespace
 
-std::unique_ptr<Picture> PictureStock::Take(int width, int height, double ratio) {
+std::unique_ptr<platform::Picture> PictureStock::Take(int width, int height, double ratio) {
   const auto fits = std::ranges::find_if(kept, [&](const auto& p) { return SameSize(*p, width, height, ratio); });
-  if (fits == kept.end()) return Picture::Create(width, height, ratio);
-  std::unique_ptr<Picture> picture = std::move(*fits);
+  if (fits == kept.end()) return platform::Picture::Create(width, height, ratio);
+  std::unique_ptr<platform::Picture> picture = std::move(*fits);
   kept.erase(fits);
   picture->Clear();
   return picture;
 }
 
-void PictureStock::Give(std::unique_ptr<Picture> picture) {
+void PictureStock::Give(std::unique_ptr<platform::Picture> picture) {
   if (!picture) return;
-  const Picture& p = *picture;
+  const platform::Picture& p = *picture;
   std::erase_if(kept, [&](const auto& k) { return !SameSize(*k, p.Width(), p.Height(), p.DevicePixelRatio()); });
   if (kept.size() >= Capacity) kept.erase(kept.begin());
   kept.push_back(std::move(picture));
 }
 
-}  // namespace platform

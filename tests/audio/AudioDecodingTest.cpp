@@ -1,4 +1,4 @@
-#include "platform/AudioDecoding.h"
+#include "audio/AudioDecoding.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 
 #include "soundserver/ToneFile.h"
 
-using platform::AudioDecoding;
-using platform::AudioSamples;
+using audio::AudioDecoding;
+using audio::AudioSamples;
 
 namespace {
 
@@ -103,14 +103,14 @@ TEST_F(AudioDecodingTest, EveryFileIsAnsweredOnceOffTheEventThread) {
     ASSERT_EQ(got.size(), 1u) << c.name;
     EXPECT_FALSE(got[0].onEventThread) << c.name;
     if (c.samples > 0) {
-      EXPECT_NEAR(got[0].samples, c.samples, 2 * platform::kAudioChannels) << c.name;
+      EXPECT_NEAR(got[0].samples, c.samples, 2 * audio::kAudioChannels) << c.name;
     } else if (c.samples == 0) {
       EXPECT_GT(got[0].samples, 0) << c.name;
     } else {
       EXPECT_EQ(got[0].samples, -1) << c.name;
     }
     if (got[0].samples > 0) {
-      EXPECT_EQ(got[0].samples % platform::kAudioChannels, 0) << c.name;
+      EXPECT_EQ(got[0].samples % audio::kAudioChannels, 0) << c.name;
     }
   }
 }

@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "audio/AudioFormat.h"
 
-// Every sound is kept and played as interleaved 16-bit stereo at 44.1 kHz.
-constexpr int kAudioRate = 44100;
-constexpr int kAudioChannels = 2;
-
-using AudioSamples = std::vector<int16_t>;
+namespace audio {
 
 // Decodes audio files one after another on a thread of its own, which runs
 // its own event loop for the decoders, so that no caller waits for one.
@@ -53,4 +49,4 @@ class AudioDecoding {
   Queue* queue;  // lives on the decoding thread, which deletes it as it ends
 };
 
-}  // namespace platform
+}  // namespace audio

@@ -1,6 +1,6 @@
-#include "platform/AudioOutput.h"
+#include "audio/AudioOutput.h"
 
-#include "platform/AudioMixer.h"
+#include "audio/AudioMixer.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -12,7 +12,7 @@
 #include <atomic>
 #include <utility>
 
-namespace platform {
+namespace audio {
 namespace {
 
 // About 60 ms of output buffer: short enough that a sound follows its
@@ -40,14 +40,6 @@ class MixerDevice : public QIODevice {
 
   qint64 writeData(const char*, qint64) override { return -1; }
 };
-
-QAudioFormat OutputFormat() {
-  QAudioFormat format;
-  format.setSampleRate(kAudioRate);
-  format.setChannelCount(kAudioChannels);
-  format.setSampleFormat(QAudioFormat::Int16);
-  return format;
-}
 
 }  // namespace
 
@@ -83,7 +75,7 @@ struct AudioOutput::Engine {
   void Open() {
     triedDevice = true;
     device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(OutputFormat())) {
+    if (device.isNull() || !device.isFormatSupported(Format())) {
       silent = true;
       feed.mixer.Clear();
       return;
@@ -99,7 +91,7 @@ struct AudioOutput::Engine {
   // A sink is started once and dropped when stopped: a stopped one that is
   // started again never asks for data, so it would stay silent.
   void StartSink() {
-    sink = new QAudioSink(device, OutputFormat(), worker);
+    sink = new QAudioSink(device, Format(), worker);
     sink->setBufferSize(kBufferBytes);
     sink->start(&feed);
     // No stream to be had now (the server went away): what was asked for
@@ -162,4 +154,4 @@ void AudioOutput::Shutdown() {
   e.worker = nullptr;
 }
 
-}  // namespace platform
+}  // namespace audio

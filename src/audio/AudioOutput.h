@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioDecoding.h"
+#include "audio/AudioDecoding.h"
 
-namespace platform {
+namespace audio {
 
 // The one sound output of the program, and the decoding of its sounds.
 // Every sound started mixes into the output, so sounds overlap. The output
@@ -33,4 +33,4 @@ class AudioOutput {
   std::unique_ptr<Engine> engine;
 };
 
-}  // namespace platform
+}  // namespace audio

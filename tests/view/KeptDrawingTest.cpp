@@ -1,7 +1,7 @@
 // A screen kept as a picture and copied must leave the very pixels that
 // drawing it straight onto the target leaves, on every kind of target the
 // game draws on, and must be drawn anew whenever its key or size changes.
-#include "platform/KeptDrawing.h"
+#include "view/KeptDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST(KeptDrawingTest, CopiesLeaveThePixelsOfDrawingStraightOntoTheTarget) {
     SCOPED_TRACE(t.name);
     const auto screen = [](Graphics& g) { Screen(g, "Player number 13 with a long name"); };
     const QImage straight = Drawn(t, screen);
-    platform::KeptDrawing kept;
+    KeptDrawing kept;
     // The first drawing makes the kept picture, the second is its copy.
     for (int round = 0; round < 2; ++round) {
       SCOPED_TRACE(round);
@@ -125,7 +125,7 @@ TEST(KeptDrawingTest, CopiesLeaveThePixelsOfDrawingStraightOntoTheTarget) {
 }
 
 TEST(KeptDrawingTest, DrawnAnewWhenTheKeyOrTheSizeChanges) {
-  platform::KeptDrawing kept;
+  KeptDrawing kept;
   std::string shown;
   const auto drawOn = [&](Picture& target, const std::string& text) {
     kept.Draw(target.Graphics(), text, [&](Graphics& own) {
@@ -154,7 +154,7 @@ TEST(KeptDrawingTest, DrawnAnewWhenTheKeyOrTheSizeChanges) {
 }
 
 TEST(KeptDrawingTest, ARecordingGetsTheDrawingItself) {
-  platform::KeptDrawing kept;
+  KeptDrawing kept;
   for (int round = 0; round < 2; ++round) {
     Recording rec(W, H);
     kept.Draw(rec.g, "same", [](Graphics& g) { Screen(g, "P1"); });

@@ -1,4 +1,4 @@
-#include "platform/AudioDecoding.h"
+#include "audio/AudioDecoding.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -10,20 +10,12 @@
 #include <deque>
 #include <utility>
 
-namespace platform {
+namespace audio {
 namespace {
 
 // A decoder that hangs (a broken plugin) must not hold up the files after it.
 constexpr int kDecodeTimeoutMs = 10000;
 constexpr int kNice = 10;
-
-QAudioFormat Format() {
-  QAudioFormat format;
-  format.setSampleRate(kAudioRate);
-  format.setChannelCount(kAudioChannels);
-  format.setSampleFormat(QAudioFormat::Int16);
-  return format;
-}
 
 // The answer owed for one file: given once, and nothing if it is dropped
 // unanswered (decoding stopped, or the request never reached the thread).
@@ -164,4 +156,4 @@ bool AudioDecoding::Stop(int waitMs) {
   return false;
 }
 
-}  // namespace platform
+}  // namespace audio

@@ -1,5 +1,5 @@
 // The measuring caches drop the entry used longest ago, not everything.
-#include "platform/LruCache.h"
+#include "render/LruCache.h"
 
 #include <gtest/gtest.h>
 

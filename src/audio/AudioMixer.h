@@ -6,9 +6,9 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/AudioDecoding.h"
+#include "audio/AudioDecoding.h"
 
-namespace platform {
+namespace audio {
 
 // The sounds that are playing, summed into the output as the device asks
 // for it. Sounds are added from the event thread and mixed on the audio
@@ -39,4 +39,4 @@ class AudioMixer {
   std::vector<float> sum;
 };
 
-}  // namespace platform
+}  // namespace audio

@@ -1,11 +1,10 @@
-#include "platform/PictureStock.h"
+#include "view/PictureStock.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/Graphics.h"
 
 using platform::Picture;
-using platform::PictureStock;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/AudioMixer.h"
+#include "audio/AudioMixer.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace audio {
 
 void AudioMixer::Add(std::shared_ptr<const AudioSamples> samples, float gain) {
   if (!samples || samples->empty() || !(gain > 0)) return;
@@ -39,4 +39,4 @@ bool AudioMixer::Idle() const {
   return voices.empty();
 }
 
-}  // namespace platform
+}  // namespace audio
