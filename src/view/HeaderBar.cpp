@@ -49,6 +49,18 @@ void DrawShadowedText(platform::Graphics& g, const std::string& text, int x, int
   g.DrawString(text, x, y);
 }
 
+// The circled digits come from a fallback face with hairline rings; traced
+// this wide, in the title's colour, they are as heavy as the bold title.
+constexpr double MarkStroke = 0.035;  // of the text size
+
+void DrawShadowedTitle(platform::Graphics& g, const std::string& title, int x, int y, uint32_t colour) {
+  const double stroke = g.TextSize() * MarkStroke;
+  g.SetForeColor(Black);
+  g.DrawStringTracingFallback(title, x, y + 1, stroke);
+  g.SetForeColor(colour);
+  g.DrawStringTracingFallback(title, x, y, stroke);
+}
+
 void DrawHelpButton(GameInstance& game, platform::Graphics& g, int HH) {
   EnsureIcon(game.pHelpIcon, PictureAssets::LargeHelp());
   int w = 0;
@@ -105,8 +117,8 @@ void Draw(GameInstance& game, platform::Graphics& g) {
   const int ty = trunc((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   const std::string mark = CountdownMark(game.CountDown);
   const std::string title = mark + "Level " + std::to_string(game.Score + 1) + mark;
-  DrawShadowedText(g, title, trunc(W / 2.0 - g.StringWidth(title) / 2), ty,
-                   game.IsPaused() ? PausedTitle : White);
+  DrawShadowedTitle(g, title, trunc(W / 2.0 - g.StringWidth(title) / 2), ty,
+                    game.IsPaused() ? PausedTitle : White);
 
   DrawHelpButton(game, g, HH);
   DrawHighscoreButton(game, g, HH);
