@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -14,20 +13,5 @@ int FadeAlpha(double opacity);
 // painter rounds when it draws an opaque picture at an opacity. dst may be
 // under itself.
 void FadeRow(uint32_t* dst, const uint32_t* under, const uint32_t* over, int count, int alpha);
-
-// Rows of 32-bit pixels: the first pixel, and the step from a row to the
-// next in pixels.
-template <typename Pixel>
-struct PixelRows {
-  Pixel* first;
-  std::ptrdiff_t stride;
-
-  Pixel* Row(int y) const { return first + y * stride; }
-};
-
-// The cross-fade of FadeRow over width by height pixels. A large area is
-// written past the caches, all of it done when this returns.
-void FadeArea(PixelRows<uint32_t> dst, PixelRows<const uint32_t> under, PixelRows<const uint32_t> over, int width,
-              int height, int alpha);
 
 }  // namespace platform

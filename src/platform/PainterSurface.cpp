@@ -20,9 +20,8 @@ bool DeviceArea(const QTransform& m, const QSize& size, QRect& area) {
   return QRectF(area) == mapped;
 }
 
-PixelRows<const uint32_t> Rows(const QImage& image, const QRect& rect) {
-  return {reinterpret_cast<const uint32_t*>(image.constScanLine(rect.top())) + rect.left(),
-          image.bytesPerLine() / 4};
+const uint32_t* Row(const QImage& image, const QRect& rect, int y) {
+  return reinterpret_cast<const uint32_t*>(image.constScanLine(rect.top() + y)) + rect.left();
 }
 
 }  // namespace
@@ -67,9 +66,11 @@ bool PainterSurface::FadeOverCover(const QImage& image, const QRect& source, dou
   QRect area;
   QImage* pixels = DirectPixels(area);
   if (!pixels || area.size() != source.size()) return false;
-  const PixelRows<uint32_t> out{reinterpret_cast<uint32_t*>(pixels->scanLine(area.top())) + area.left(),
-                                 pixels->bytesPerLine() / 4};
-  FadeArea(out, Rows(cover, coverSource), Rows(image, source), area.width(), area.height(), FadeAlpha(opacity));
+  const int alpha = FadeAlpha(opacity);
+  for (int y = 0; y < area.height(); ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(pixels->scanLine(area.top() + y)) + area.left();
+    FadeRow(out, Row(cover, coverSource, y), Row(image, source, y), area.width(), alpha);
+  }
   cover = QImage();
   return true;
 }

@@ -24,8 +24,8 @@ namespace {
 constexpr int W = 37;
 constexpr int H = 11;
 
-std::unique_ptr<Picture> Noise(unsigned seed, double ratio, QSize size = {W, H}) {
-  auto pic = Picture::Create(size.width(), size.height(), ratio);
+std::unique_ptr<Picture> Noise(unsigned seed, double ratio) {
+  auto pic = Picture::Create(W, H, ratio);
   std::mt19937 random(seed);
   for (int y = 0; y < pic->PixelHeight(); ++y)
     for (int x = 0; x < pic->PixelWidth(); ++x) pic->SetPixel(x, y, random() & 0xFFFFFF);
@@ -51,8 +51,8 @@ const Painter painters[] = {
 
 // Device pixels of the view that differ from the picture's, or have any
 // alpha.
-int Differing(const Painter& how, const std::function<void(Graphics&)>& draw, QSize size = {W, H}) {
-  auto expected = Picture::Create(size.width(), size.height(), how.ratio);
+int Differing(const Painter& how, const std::function<void(Graphics&)>& draw) {
+  auto expected = Picture::Create(W, H, how.ratio);
   draw(expected->Graphics());
   const int pw = expected->PixelWidth();
   const int ph = expected->PixelHeight();
@@ -63,7 +63,7 @@ int Differing(const Painter& how, const std::function<void(Graphics&)>& draw, QS
     QPainter painter(&view);
     painter.translate(QPointF(how.offset) / how.ratio);
     if (!how.clip.isEmpty()) painter.setClipRect(how.clip);
-    platform::PainterSurface::Paint(painter, size, draw);
+    platform::PainterSurface::Paint(painter, QSize(W, H), draw);
   }
   const QRect clip(how.clip.topLeft() * how.ratio, how.clip.size() * how.ratio);
   int differing = 0;
@@ -97,33 +97,6 @@ TEST(PainterSurfaceTest, FadeFrameMatchesTheOffScreenDrawingAtEveryMaskLevel) {
                          }) != 0;
     }
     EXPECT_EQ(levelsDiffering, 0);
-  }
-}
-
-// A fade over a view of 16 MB and more is written past the caches, from
-// the first 32-byte boundary of each row on: the same pixels, with the
-// view's rows starting on and off such a boundary, and ending part-way
-// through a run of pixels mixed together.
-TEST(PainterSurfaceTest, LargeFadeFrameMatchesTheOffScreenDrawing) {
-  const QSize size(2403, 1801);
-  const Painter large[] = {painters[0], painters[2]};
-  for (const Painter& how : large) {
-    SCOPED_TRACE(how.name);
-    auto first = Noise(1, how.ratio, size);
-    auto second = Noise(2, how.ratio, size);
-    for (const int level : {1, 100, 254}) {
-      SCOPED_TRACE(level);
-      second->MaskGraphics().SetForeColor(level * 0x010101u);
-      second->MaskGraphics().FillRect(0, 0, size.width(), size.height());
-      EXPECT_EQ(Differing(
-                    how,
-                    [&](Graphics& g) {
-                      g.DrawPicture(*first, 0, 0);
-                      g.DrawPicture(*second, 0, 0);
-                    },
-                    size),
-                0);
-    }
   }
 }
 
