@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/FontChoice.h"
+#include "render/GlyphLine.h"
 #include "platform/Picture.h"
 #include "platform/PictureData.h"
 #include "render/RememberedText.h"
@@ -89,6 +91,7 @@ bool DrawCover(Surface& surface, const QRect& clip, const DrawSource& s, const Q
 // digits) cost more than drawing their glyphs.
 struct ShapedLine {
   QList<QGlyphRun> runs;
+  QPainterPath fallback;  // the outlines of the glyphs from fallback faces
   double ascent = 0;
 };
 
@@ -98,6 +101,20 @@ std::unordered_map<std::string, ShapedLine>& ShapedLines() {
   static const bool releasedOnExit = (qAddPostRoutine([] { ShapedLines().clear(); }), true);
   (void)releasedOnExit;
   return lines;
+}
+
+QPainterPath FallbackOutlines(const QList<QGlyphRun>& runs, const QFont& chosen) {
+  const QString family = QRawFont::fromFont(chosen).familyName();
+  QPainterPath outlines;
+  for (const QGlyphRun& run : runs) {
+    const QRawFont face = run.rawFont();
+    if (face.familyName() == family) continue;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+      outlines.addPath(face.pathForGlyph(glyphs[i]).translated(positions[i]));
+  }
+  return outlines;
 }
 
 const ShapedLine& Shaped(const Font& font, const std::string& text) {
@@ -110,7 +127,8 @@ const ShapedLine& Shaped(const Font& font, const std::string& text) {
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
-  ShapedLine shaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  ShapedLine shaped{runs, FallbackOutlines(runs, ChooseFont(font)), line.isValid() ? line.ascent() : 0};
   return lines.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
@@ -222,10 +240,18 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
 
 void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth,
                           bool condense) {
-  if (!impl->surface || text.empty()) return;
-  const std::vector<std::string> lines =
-      condense && wrapWidth > 0 ? std::vector<std::string>{Condensed(text, wrapWidth)}
-                                : WrapLines(text, wrapWidth);
+  if (text.empty()) return;
+  DrawLines(condense && wrapWidth > 0 ? std::vector<std::string>{Condensed(text, wrapWidth)}
+                                      : WrapLines(text, wrapWidth),
+            x, y, 0);
+}
+
+void Graphics::DrawStringTracingFallback(const std::string& text, double x, double y, double stroke) {
+  if (!text.empty()) DrawLines(WrapLines(text, 0), x, y, stroke);
+}
+
+void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double y, double stroke) {
+  if (!impl->surface) return;
   Painting p(*impl->surface, impl->clip);
   if (!p) return;
   p->setPen(Opaque(impl->colour));
@@ -242,10 +268,12 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
       p->drawText(baseline, QString::fromStdString(lines[i]));
       continue;
     }
-    const ShapedLine& line = Shaped(impl->font, lines[i]);
-    const QPointF origin = baseline - QPointF(0, line.ascent);
-    if (RememberedText::Draw(*p, FontTextKey(impl->font, lines[i]), line.runs, origin)) continue;
-    for (const QGlyphRun& run : line.runs) p->drawGlyphRun(origin, run);
+    const ShapedLine& shaped = Shaped(impl->font, lines[i]);
+    const QPointF origin = baseline - QPointF(0, shaped.ascent);
+    const GlyphLine line{shaped.runs, shaped.fallback, stroke};
+    std::string key = FontTextKey(impl->font, lines[i]);
+    if (line.Traced()) key += std::string(1, '\0') + "traced " + std::to_string(stroke);
+    if (!RememberedText::Draw(*p, key, line, origin)) line.Draw(*p, origin);
   }
 }
 

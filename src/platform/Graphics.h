@@ -65,6 +65,11 @@ class Graphics {
   // line and is shortened with an ellipsis to fit the wrap width instead.
   void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                   bool condense = false);
+  // Text as DrawString draws it without a wrap width, but the glyphs the
+  // font lacks, set from a fallback face, are also traced with the pen
+  // stroke logical pixels wide: a thin fallback face made as heavy as a
+  // bold font.
+  void DrawStringTracingFallback(const std::string& text, double x, double y, double stroke);
 
   // The whole picture at its own size.
   void DrawPicture(const Picture& picture, int x, int y);
@@ -108,6 +113,7 @@ class Graphics {
   const TextMetrics& Metrics() const;
   // Fills a rectangle given in the surface's coordinates, within the clip.
   void Fill(int left, int top, int width, int height);
+  void DrawLines(const std::vector<std::string>& lines, double x, double y, double stroke);
   void DrawPictures(const Picture& picture, const Place* places, size_t count, int width, int height,
                     int sx, int sy, int sw, int sh);
 

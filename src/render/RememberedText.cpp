@@ -1,7 +1,5 @@
 #include "render/RememberedText.h"
 
-#include <QPainterPath>
-#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -52,31 +50,19 @@ Memory& Remembered() {
   return memory;
 }
 
-bool Large(const QList<QGlyphRun>& runs, const QTransform& m) {
+bool FilledFromOutlines(const GlyphLine& line, const QTransform& m) {
   const double scale = std::sqrt(std::abs(m.determinant()));
-  return std::any_of(runs.begin(), runs.end(),
-                     [&](const QGlyphRun& run) { return run.rawFont().pixelSize() * scale > OutlineSize; });
+  return line.Traced() || std::any_of(line.runs.begin(), line.runs.end(), [&](const QGlyphRun& run) {
+           return run.rawFont().pixelSize() * scale > OutlineSize;
+         });
 }
 
-// The bounds of the glyphs' outlines, in the runs' own coordinates.
-QRectF Ink(const QList<QGlyphRun>& runs) {
-  QRectF ink;
-  for (const QGlyphRun& run : runs) {
-    const QRawFont font = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-      ink |= font.pathForGlyph(glyphs[i]).controlPointRect().translated(positions[i]);
-  }
-  return ink;
-}
-
-const QRectF& InkOf(const std::string& text, const QList<QGlyphRun>& runs) {
+const QRectF& InkOf(const std::string& text, const GlyphLine& line) {
   auto& ink = Remembered().ink;
   const auto found = ink.find(text);
   if (found != ink.end()) return found->second;
   if (ink.size() >= MaxLooks) ink.clear();
-  return ink.emplace(text, Ink(runs)).first->second;
+  return ink.emplace(text, line.Ink()).first->second;
 }
 
 // True when the look was drawn before; notes it otherwise.
@@ -126,21 +112,21 @@ void Keep(Drawing drawing) {
   memory.bytes += bytes;
 }
 
-// Draws the runs and keeps the pixels of the area before and after.
-void DrawAndKeep(QPainter& painter, QImage& image, const Look& look, const QRect& area, const QList<QGlyphRun>& runs) {
+// Draws the line and keeps the pixels of the area before and after.
+void DrawAndKeep(QPainter& painter, QImage& image, const Look& look, const QRect& area, const GlyphLine& line) {
   QImage before = image.copy(area);
-  for (const QGlyphRun& run : runs) painter.drawGlyphRun(QPointF(look.x, look.y), run);
+  line.Draw(painter, QPointF(look.x, look.y));
   Keep({look, area, std::move(before), image.copy(area)});
 }
 
 }  // namespace
 
-bool RememberedText::Draw(QPainter& painter, const std::string& text, const QList<QGlyphRun>& runs,
+bool RememberedText::Draw(QPainter& painter, const std::string& text, const GlyphLine& line,
                           const QPointF& origin) {
   const PainterPixels pixels(painter);
   QImage* image = pixels.Image();
   const QTransform& m = pixels.Transform();
-  if (!image || runs.isEmpty() || !Large(runs, m)) return false;
+  if (!image || line.runs.isEmpty() || !FilledFromOutlines(line, m)) return false;
   const QRegion open = pixels.Open(image->rect());
   if (open.rectCount() != 1) return false;
   const Look look{text, painter.pen().color().rgba(), int(painter.renderHints()), m.m11(), m.m22(), m.dx(),
@@ -156,10 +142,10 @@ bool RememberedText::Draw(QPainter& painter, const std::string& text, const QLis
   }
   if (!Seen(look)) return false;
   // Every pixel that the outlines touch, and one more on each side.
-  const QRect reach = m.mapRect(InkOf(text, runs).translated(origin)).toAlignedRect().adjusted(-1, -1, 1, 1);
+  const QRect reach = m.mapRect(InkOf(text, line).translated(origin)).toAlignedRect().adjusted(-1, -1, 1, 1);
   const QRect area = reach & look.open;
   if (area.isEmpty()) return false;
-  DrawAndKeep(painter, *image, look, area, runs);
+  DrawAndKeep(painter, *image, look, area, line);
   return true;
 }
 

@@ -49,6 +49,18 @@ void DrawShadowedText(platform::Graphics& g, const std::string& text, int x, int
   g.DrawString(text, x, y);
 }
 
+// The circled digits come from a fallback face with hairline rings; traced
+// this wide, in the title's colour, they are as heavy as the bold title.
+constexpr double MarkStroke = 0.035;  // of the text size
+
+void DrawShadowedTitle(platform::Graphics& g, const std::string& title, int x, int y, uint32_t colour) {
+  const double stroke = g.TextSize() * MarkStroke;
+  g.SetForeColor(Black);
+  g.DrawStringTracingFallback(title, x, y + 1, stroke);
+  g.SetForeColor(colour);
+  g.DrawStringTracingFallback(title, x, y, stroke);
+}
+
 void DrawHelpButton(ScreenState& screen, platform::Graphics& g, int HH) {
   EnsureIcon(screen.pHelpIcon, PictureAssets::LargeHelp());
   int w = 0;
@@ -105,8 +117,8 @@ void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) 
   const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   const std::string mark = CountdownMark(game.CountDown);
   const std::string title = mark + "Level " + std::to_string(game.Score + 1) + mark;
-  DrawShadowedText(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), ty,
-                   game.IsPaused() ? PausedTitle : White);
+  DrawShadowedTitle(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), ty,
+                    game.IsPaused() ? PausedTitle : White);
 
   DrawHelpButton(screen, g, HH);
   DrawHighscoreButton(screen, g, HH);
