@@ -20,7 +20,6 @@
 #include "ToneFile.h"
 #include "ToneTrack.h"
 #include "platform/Sound.h"
-#include "store/Preferences.h"
 #include "view/SoundAssets.h"
 
 namespace {
@@ -73,7 +72,6 @@ class SoundServerTest : public testing::Test {
       ASSERT_TRUE(sounds.back()) << tone.name;
     }
   }
-  void TearDown() override { Preferences::SoundMute = false; }
 
   std::vector<ToneTrack> Tracks(const MonitorRecording& recording) const {
     const std::vector<int16_t> left = recording.Left();
@@ -112,9 +110,7 @@ TEST_F(SoundServerTest, EveryPlayIsHeardWhateverTheSilenceBeforeIt) {
       std::this_thread::sleep_until(due);
     }
     playedAt.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    Preferences::SoundMute = step.muted;
-    SoundAssets::PlayUnlessMuted(sounds[step.tone].get());
-    Preferences::SoundMute = false;
+    SoundAssets::PlayUnlessMuted(sounds[step.tone].get(), step.muted);
   }
   AwaitLastSound(recording);
 
