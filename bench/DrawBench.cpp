@@ -22,6 +22,8 @@
 #include "platform/Ticks.h"
 #include "platform/Timer.h"
 #include "store/HighscoreManager.h"
+#include "store/Preferences.h"
+#include "store/WindowManager.h"
 #include "view/GameScreen.h"
 
 namespace {
@@ -86,27 +88,27 @@ void Prepare(GameInstance& game, int32_t boardSize) {
 enum class Screen { Countdown, Blankout, GameOver, Paused, About, Highscore };
 
 // Twenty highscores, one of them new, with dates: every column drawn.
-void FillHighscores() {
-  HighscoreManager::ScoreName.clear();
-  HighscoreManager::ScoreLevel.clear();
-  HighscoreManager::ScoreDate.clear();
-  HighscoreManager::ScoreNew.clear();
+void FillHighscores(HighscoreManager& table) {
+  table.ScoreName.clear();
+  table.ScoreLevel.clear();
+  table.ScoreDate.clear();
+  table.ScoreNew.clear();
   for (int i = 0; i < HighscoreManager::MaxEntries; ++i) {
-    HighscoreManager::ScoreName.push_back("Player number " + std::to_string(i + 1));
-    HighscoreManager::ScoreLevel.push_back(i + 3);
-    HighscoreManager::ScoreDate.push_back(3.7e9 + i * 86400.0);
-    HighscoreManager::ScoreNew.push_back(i == 12);
+    table.ScoreName.push_back("Player number " + std::to_string(i + 1));
+    table.ScoreLevel.push_back(i + 3);
+    table.ScoreDate.push_back(3.7e9 + i * 86400.0);
+    table.ScoreNew.push_back(i == 12);
   }
 }
 
-void Show(GameInstance& game, Screen screen) {
+void Show(GameInstance& game, Screen screen, HighscoreManager& table) {
   switch (screen) {
     case Screen::Countdown: break;
     case Screen::Blankout: game.CountDown = 0; game.DoingBlankout = true; break;
     case Screen::GameOver: game.CountDown = 0; game.DoingBlankout = game.IsGameOver = true; break;
     case Screen::Paused: game.tmr->SetMode(platform::Timer::Off); break;
     case Screen::About: game.ViewMode = ViewModes::About; break;
-    case Screen::Highscore: FillHighscores(); game.ViewMode = ViewModes::Highscore; break;
+    case Screen::Highscore: FillHighscores(table); game.ViewMode = ViewModes::Highscore; break;
   }
 }
 
@@ -117,11 +119,12 @@ void BM_DrawScreen(benchmark::State& state, Screen screen) {
   const int h = static_cast<int>(state.range(1));
   GameInstance game;
   Prepare(game, 4);
-  Show(game, screen);
+  HighscoreManager table;
+  Show(game, screen, table);
   ScreenState kept;
   auto target = platform::Picture::Create(w, h);
-  GameScreen::Draw(game, kept, target->Graphics());  // the derived pictures are made once
-  for (auto _ : state) GameScreen::Draw(game, kept, target->Graphics());
+  GameScreen::Draw(game, table, 0, kept, target->Graphics());  // the derived pictures are made once
+  for (auto _ : state) GameScreen::Draw(game, table, 0, kept, target->Graphics());
 }
 
 // A transition's capture of the countdown: a new picture of the view's
@@ -133,10 +136,11 @@ void BM_CaptureScreen(benchmark::State& state) {
   GameInstance game;
   Prepare(game, 4);
   ScreenState kept;
-  GameScreen::Draw(game, kept, platform::Picture::Create(w, h)->Graphics());
+  const HighscoreManager table;
+  GameScreen::Draw(game, table, 0, kept, platform::Picture::Create(w, h)->Graphics());
   for (auto _ : state) {
     auto capture = platform::Picture::Create(w, h);
-    GameScreen::Draw(game, kept, capture->Graphics());
+    GameScreen::Draw(game, table, 0, kept, capture->Graphics());
     benchmark::DoNotOptimize(capture);
   }
 }
@@ -150,7 +154,10 @@ void TimeFrame(benchmark::State& state, Transition transition, int64_t elapsed,
   const int h = static_cast<int>(state.range(1));
   GameInstance game;
   Prepare(game, 4);
-  GamePresenter shown(game);
+  HighscoreManager table;
+  WindowManager windows;
+  Preferences preferences(table, windows);
+  GamePresenter shown(game, preferences, table);
   FrameTimingCanvas canvas(state, shown, w, h);
   shown.Attach(&canvas);
   ClockAt(elapsed);
@@ -184,7 +191,7 @@ void BM_DrawBoard(benchmark::State& state) {
   Prepare(game, static_cast<int32_t>(state.range(0)));
   ScreenState laidOut;
   auto target = platform::Picture::Create(1920, 1080);
-  GameScreen::Draw(game, laidOut, target->Graphics());
+  GameScreen::Draw(game, HighscoreManager(), 0, laidOut, target->Graphics());
   platform::Graphics board =
       target->Graphics().Clip(laidOut.BoardX, laidOut.BoardY, laidOut.BoardWidth, laidOut.BoardHeight);
   for (auto _ : state) GameScreen::DrawBoard(game, board);

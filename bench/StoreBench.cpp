@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "store/WindowManager.h"
 #include "game/GameInstance.h"
 #include "store/HighscoreManager.h"
 #include "store/KeyList.h"
 #include "store/Preferences.h"
+#include "store/WindowManager.h"
 
 namespace {
 
@@ -31,54 +31,46 @@ const TemporaryLibrary library;
 
 constexpr size_t MiB = 1 << 20;
 
-void fillPreferences() {
-  HighscoreManager::ScoreName.clear();
-  HighscoreManager::ScoreLevel.clear();
-  HighscoreManager::ScoreDate.clear();
-  HighscoreManager::ScoreNew.clear();
+// What a run keeps in the preferences file.
+struct StoreObjects {
+  HighscoreManager highscoreManager;
+  WindowManager windowManager;
+  Preferences preferences{highscoreManager, windowManager};
+};
+
+void fillPreferences(StoreObjects& store) {
   for (int32_t i = 0; i < HighscoreManager::MaxEntries; ++i)
-    HighscoreManager::AddScore("Player number " + std::to_string(i), 10 + i, 3500000000.0 + i);
-  WindowManager::sKey.assign(1, "main");
-  WindowManager::iLeft.assign(1, 120);
-  WindowManager::iTop.assign(1, 80);
-  WindowManager::iWidth.assign(1, 600);
-  WindowManager::iHeight.assign(1, 400);
+    store.highscoreManager.AddScore("Player number " + std::to_string(i), 10 + i, 3500000000.0 + i);
+  store.windowManager.WindowBoundsFromString("main 120 80 600 400");
   GameInstance game;
   game.BoardSize = 100;
   game.AllowedShapes = {2, 1, 5, 4, 3};
   game.DisabledShapes.clear();
   game.Score = 990;
   game.NewBoard(false, false, false);
-  Preferences::GameData = game.GetState();
-  Preferences::UserName = "Player number 7";
-}
-
-void clearLoadedTables() {
-  HighscoreManager::ScoreName.clear();
-  HighscoreManager::ScoreLevel.clear();
-  HighscoreManager::ScoreDate.clear();
-  HighscoreManager::ScoreNew.clear();
-  WindowManager::sKey.clear();
-  WindowManager::iLeft.clear();
-  WindowManager::iTop.clear();
-  WindowManager::iWidth.clear();
-  WindowManager::iHeight.clear();
+  store.preferences.GameData = game.GetState();
+  store.preferences.UserName = "Player number 7";
 }
 
 void BM_PreferencesSave(benchmark::State& state) {
-  fillPreferences();
-  for (auto _ : state) Preferences::Save();
-  state.counters["GameData bytes"] = static_cast<double>(Preferences::GameData.size());
+  StoreObjects store;
+  fillPreferences(store);
+  for (auto _ : state) store.preferences.Save();
+  state.counters["GameData bytes"] = static_cast<double>(store.preferences.GameData.size());
 }
 BENCHMARK(BM_PreferencesSave)->Unit(benchmark::kMicrosecond);
 
+// Each load reads into fresh objects, as a launch does.
 void BM_PreferencesLoad(benchmark::State& state) {
-  fillPreferences();
-  Preferences::Save();
+  {
+    StoreObjects store;
+    fillPreferences(store);
+    store.preferences.Save();
+  }
   for (auto _ : state) {
-    clearLoadedTables();
-    Preferences::Load();
-    benchmark::DoNotOptimize(Preferences::GameData.data());
+    StoreObjects loaded;
+    loaded.preferences.Load();
+    benchmark::DoNotOptimize(loaded.preferences.GameData.data());
   }
 }
 BENCHMARK(BM_PreferencesLoad)->Unit(benchmark::kMicrosecond);

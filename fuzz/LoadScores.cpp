@@ -7,26 +7,15 @@
 #include "platform/Alerts.h"
 #include "store/HighscoreManager.h"
 
-namespace {
-
-void clearTable() {
-  HighscoreManager::ScoreName.clear();
-  HighscoreManager::ScoreLevel.clear();
-  HighscoreManager::ScoreDate.clear();
-  HighscoreManager::ScoreNew.clear();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::SetMsgBoxHandler([](const std::string&) {});
-  clearTable();
-  HighscoreManager::LoadScores(std::string(reinterpret_cast<const char*>(data), size));
-  const size_t entries = HighscoreManager::ScoreName.size();
+  HighscoreManager table;
+  table.LoadScores(std::string(reinterpret_cast<const char*>(data), size));
+  const size_t entries = table.ScoreName.size();
   FUZZ_CHECK(entries <= HighscoreManager::MaxEntries);
-  FUZZ_CHECK(HighscoreManager::ScoreLevel.size() == entries && HighscoreManager::ScoreDate.size() == entries &&
-             HighscoreManager::ScoreNew.size() == entries);
-  HighscoreManager::GetScores();
-  HighscoreManager::IsAHighscore(7);
+  FUZZ_CHECK(table.ScoreLevel.size() == entries && table.ScoreDate.size() == entries &&
+             table.ScoreNew.size() == entries);
+  table.GetScores();
+  table.IsAHighscore(7);
   return 0;
 }

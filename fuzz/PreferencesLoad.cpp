@@ -19,18 +19,6 @@ std::string prefFile;
 
 void removeHome() { std::filesystem::remove_all(home); }
 
-void clearTables() {
-  HighscoreManager::ScoreName.clear();
-  HighscoreManager::ScoreLevel.clear();
-  HighscoreManager::ScoreDate.clear();
-  HighscoreManager::ScoreNew.clear();
-  WindowManager::sKey.clear();
-  WindowManager::iLeft.clear();
-  WindowManager::iTop.clear();
-  WindowManager::iWidth.clear();
-  WindowManager::iHeight.clear();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -53,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     FUZZ_CHECK(file.good());
   }
-  clearTables();
-  Preferences::Load();
-  FUZZ_CHECK(HighscoreManager::ScoreName.size() <= HighscoreManager::MaxEntries);
+  HighscoreManager table;
+  WindowManager bounds;
+  Preferences preferences(table, bounds);
+  preferences.Load();
+  FUZZ_CHECK(table.ScoreName.size() <= HighscoreManager::MaxEntries);
   return 0;
 }

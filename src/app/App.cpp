@@ -9,56 +9,53 @@
 #include "app/TimerDelayPreload.h"
 #include "app/WinGame.h"
 #include "app/WinGameFullscreen.h"
-#include "game/GameManager.h"
 #include "platform/Application.h"
 #include "platform/Url.h"
-#include "store/Preferences.h"
 #include "app/WinHighscore.h"
 #include "view/GameView.h"
 
-namespace App {
 namespace {
 
 constexpr int PreloadDelayMs = 10;
 constexpr int DisplayWatchMs = 3000;
 
-GameInstance* game() { return GameManager::game.get(); }
+GameInstance* game(const App& app) { return app.gameManager.game.get(); }
 
-void FileFullscreen() { ToggleFullscreen(); }
+void FileFullscreen(App& app) { app.ToggleFullscreen(); }
 
-void FileNewGame() {
-  if (Presenter) Presenter->PlayFlipPiece();
-  GameManager::NewGame();
+void FileNewGame(App& app) {
+  if (app.Presenter) app.Presenter->PlayFlipPiece();
+  app.gameManager.NewGame();
 }
 
-void FilePauseResume() {
-  if (game()) game()->TimerToggle();
+void FilePauseResume(App& app) {
+  if (GameInstance* g = game(app)) g->TimerToggle();
 }
 
-void FileHighscore() {
-  if (game()) game()->ToggleHighscore();
+void FileHighscore(App& app) {
+  if (GameInstance* g = game(app)) g->ToggleHighscore();
 }
 
-void FileAbout() {
-  if (game()) game()->ToggleAbout();
+void FileAbout(App& app) {
+  if (GameInstance* g = game(app)) g->ToggleAbout();
 }
 
-void FileClose() { platform::Application::RequestQuit(0); }
+void FileClose(App&) { platform::Application::RequestQuit(0); }
 
-void FileMute() { ToggleMute(); }
+void FileMute(App& app) { app.ToggleMute(); }
 
-void FileReload() {
-  if (game()) game()->BoardReload();
+void FileReload(App& app) {
+  if (GameInstance* g = game(app)) g->BoardReload();
 }
 
-void HelpContact() { LaunchFeedback(); }
+void HelpContact(App&) { App::LaunchFeedback(); }
 
-void HelpWebsite() { LaunchWebsite(); }
+void HelpWebsite(App&) { App::LaunchWebsite(); }
 
-void HelpShareOnFacebook() { LaunchShareOnFacebook(); }
+void HelpShareOnFacebook(App&) { App::LaunchShareOnFacebook(); }
 
-const std::map<std::string, void (*)()>& MenuHandlers() {
-  static const std::map<std::string, void (*)()> handlers = {
+const std::map<std::string, void (*)(App&)>& MenuHandlers() {
+  static const std::map<std::string, void (*)(App&)> handlers = {
       {"FileFullscreen", FileFullscreen}, {"FileNewGame", FileNewGame}, {"FilePauseResume", FilePauseResume},
       {"FileHighscore", FileHighscore},   {"FileAbout", FileAbout},     {"FileClose", FileClose},
       {"FileMute", FileMute},             {"FileReload", FileReload},   {"HelpContact", HelpContact},
@@ -76,9 +73,7 @@ bool WaitsForTheName(const std::string& entryName) {
   return WinHighscore::IfOpen() && gameEntries.contains(entryName);
 }
 
-template <class T>
-std::unique_ptr<platform::Timer> StartTimer(int period, int mode) {
-  auto timer = std::make_unique<T>();
+std::unique_ptr<platform::Timer> StartTimer(std::unique_ptr<platform::Timer> timer, int period, int mode) {
   timer->SetPeriod(period);
   timer->SetMode(mode);
   return timer;
@@ -91,96 +86,97 @@ void Present(QWidget* window) {
   window->activateWindow();
 }
 
-platform::Window* GameWindow() {
-  if (Preferences::Fullscreen) return WinGameFullscreen::Instance();
-  return WinGame::Instance();
+platform::Window* ShownGameWindow(App& app) {
+  if (app.preferences.Fullscreen) return WinGameFullscreen::Instance(app);
+  return WinGame::Instance(app);
 }
 
 }  // namespace
 
-platform::Window* GetGameWindow() { return GameWindowSource ? GameWindowSource() : nullptr; }
+platform::Window* App::GetGameWindow() const { return GameWindowSource ? GameWindowSource() : nullptr; }
 
-void ShowGame() {
-  if (Presenter || !GameManager::game) return;
-  Presenter = std::make_unique<GamePresenter>(*GameManager::game);
-  Presenter->LeaveFullscreen = ToggleFullscreen;
-  Dialogs = std::make_unique<GameDialogs>(*GameManager::game, *Presenter, WinHighscore::Show);
+void App::ShowGame() {
+  if (Presenter || !gameManager.game) return;
+  Presenter = std::make_unique<GamePresenter>(*gameManager.game, preferences, highscoreManager);
+  Presenter->LeaveFullscreen = [this] { ToggleFullscreen(); };
+  Dialogs = std::make_unique<GameDialogs>(*this, *gameManager.game, *Presenter, [this] { WinHighscore::Show(*this); });
 }
 
-void ForgetGame() {
+void App::ForgetGame() {
   Dialogs.reset();
   Presenter.reset();
 }
 
-void Event_Open() {
-  GameWindowSource = GameWindow;
-  Preferences::Load();
-  GameManager::NewGame();
+void App::Event_Open() {
+  GameWindowSource = [this] { return ShownGameWindow(*this); };
+  preferences.Load();
+  gameManager.NewGame();
   ShowGame();
-  if (!Preferences::GameData.empty()) {
-    GameManager::game->SetState(Preferences::GameData);
-    GameManager::game->NewBoard(false, true, false);
+  if (!preferences.GameData.empty()) {
+    gameManager.game->SetState(preferences.GameData);
+    gameManager.game->NewBoard(false, true, false);
   }
   // A quit during a message box of the loading has ended the run already.
   if (platform::Application::Quitting()) return;
-  Present(WinGame::Instance());
-  if (Preferences::Fullscreen) {
-    WinGameFullscreen::Instance()->ShowOnFrontScreen();
-    Present(WinGameFullscreen::Instance());
-    WinGame::Instance()->close();
+  Present(WinGame::Instance(*this));
+  if (preferences.Fullscreen) {
+    WinGameFullscreen::Instance(*this)->ShowOnFrontScreen();
+    Present(WinGameFullscreen::Instance(*this));
+    WinGame::Instance(*this)->close();
   }
-  DelayPreload = StartTimer<TimerDelayPreload>(PreloadDelayMs, platform::Timer::Single);
-  tmrDC = StartTimer<DisplayChangeTimer>(DisplayWatchMs, platform::Timer::Multiple);
+  DelayPreload = StartTimer(std::make_unique<TimerDelayPreload>(), PreloadDelayMs, platform::Timer::Single);
+  tmrDC = StartTimer(std::make_unique<DisplayChangeTimer>(windowManager, preferences), DisplayWatchMs,
+                     platform::Timer::Multiple);
 }
 
-void Event_Close() {
-  if (game()) Preferences::GameData = game()->GetState();
-  Preferences::Save();
+void App::Event_Close() {
+  if (const GameInstance* g = game(*this)) preferences.GameData = g->GetState();
+  preferences.Save();
 }
 
-void Event_Deactivate() {
-  if (game()) game()->TimerPause();
+void App::Event_Deactivate() {
+  if (GameInstance* g = game(*this)) g->TimerPause();
 }
 
-void Event_EnableMenuItems() { MenuBar1::Get().SetCaption("FileMute", Preferences::SoundMute ? "Unmute" : "Mute"); }
+void App::Event_EnableMenuItems() const {
+  MenuBar1::Get().SetCaption("FileMute", preferences.SoundMute ? "Unmute" : "Mute");
+}
 
-bool MenuAction(const std::string& entryName) {
+bool App::MenuAction(const std::string& entryName) {
   const auto& handlers = MenuHandlers();
   const auto it = handlers.find(entryName);
   if (it == handlers.end()) return false;
-  if (!WaitsForTheName(entryName)) it->second();
+  if (!WaitsForTheName(entryName)) it->second(*this);
   return true;
 }
 
 // The new window shows before the old one closes, so the game always has a
 // view; the preference changes first, so the normal window's close is not
 // taken for a quit.
-void ToggleFullscreen() {
-  if (Preferences::Fullscreen) {
-    WinGame* window = WinGame::Instance();
+void App::ToggleFullscreen() {
+  if (preferences.Fullscreen) {
+    WinGame* window = WinGame::Instance(*this);
     Present(window);
-    Preferences::Fullscreen = false;
+    preferences.Fullscreen = false;
     if (WinGameFullscreen* old = WinGameFullscreen::IfOpen()) old->close();
     window->view()->Refresh();
   } else {
-    WinGameFullscreen* window = WinGameFullscreen::Instance();
+    WinGameFullscreen* window = WinGameFullscreen::Instance(*this);
     window->ShowOnFrontScreen();
     Present(window);
-    Preferences::Fullscreen = true;
+    preferences.Fullscreen = true;
     if (WinGame* old = WinGame::IfOpen()) old->close();
     window->view()->Refresh();
   }
 }
 
-void LaunchWebsite() { platform::ShowURL("http://www.larkfen.com/pemola.html"); }
+void App::LaunchWebsite() { platform::ShowURL("http://www.larkfen.com/pemola.html"); }
 
-void LaunchFeedback() { platform::ShowURL("http://www.larkfen.com/contact.html?s=Pemola"); }
+void App::LaunchFeedback() { platform::ShowURL("http://www.larkfen.com/contact.html?s=Pemola"); }
 
-void ToggleMute() { Preferences::SoundMute = !Preferences::SoundMute; }
+void App::ToggleMute() { preferences.SoundMute = !preferences.SoundMute; }
 
-void LaunchShareOnFacebook() {
+void App::LaunchShareOnFacebook() {
   platform::ShowURL("https://www.facebook.com/sharer.php?u=" +
                     platform::EncodeURLComponent("http://www.larkfen.com/pemola/"));
 }
-
-}  // namespace App

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "app/GameDialogs.h"
+#include "game/GameManager.h"
 #include "platform/Timer.h"
+#include "store/HighscoreManager.h"
+#include "store/Preferences.h"
+#include "store/WindowManager.h"
 #include "view/GamePresenter.h"
 
 namespace platform {
@@ -14,42 +18,53 @@ class Window;
 
 // The application: its launch, deactivation and shutdown, the menu
 // commands, and the switch between the normal and the fullscreen window.
-// Reached from everywhere; the Qt application object hands it its events.
-namespace App {
+// main() owns the one App of the run and hands it the Qt application's
+// events; the App owns the stored state, the game and what shows it, and
+// hands references to them to whatever needs them.
+class App {
+ public:
+  App() = default;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
-// Whether the share prompt was shown in this run.
-inline bool DisplayedReviewDialog = false;
-// The one-shot sound preload and the display watch, made at launch.
-inline std::unique_ptr<platform::Timer> DelayPreload;
-inline std::unique_ptr<platform::Timer> tmrDC;
-// What shows the running game, and what decides the dialogs after its
-// events; made with the game, at launch.
-inline std::unique_ptr<GamePresenter> Presenter;
-inline std::unique_ptr<GameDialogs> Dialogs;
+  HighscoreManager highscoreManager;
+  WindowManager windowManager;
+  Preferences preferences{highscoreManager, windowManager};
+  GameManager gameManager;
 
-// The window that shows the game, created when it is not open: the
-// fullscreen one while that preference is set, else the normal one. The
-// launch supplies it; without windows (in tests) there is none.
-platform::Window* GetGameWindow();
-inline std::function<platform::Window*()> GameWindowSource;
-// Makes the presenter and the dialogs of the game when there are none.
-void ShowGame();
-// Drops them again, before the game goes.
-void ForgetGame();
+  // Whether the share prompt was shown in this run.
+  bool DisplayedReviewDialog = false;
+  // The one-shot sound preload and the display watch, made at launch.
+  std::unique_ptr<platform::Timer> DelayPreload;
+  std::unique_ptr<platform::Timer> tmrDC;
+  // What shows the running game, and what decides the dialogs after its
+  // events; made with the game, at launch. Declared after the game, so
+  // they go before it.
+  std::unique_ptr<GamePresenter> Presenter;
+  std::unique_ptr<GameDialogs> Dialogs;
 
-void Event_Open();
-void Event_Close();
-void Event_Deactivate();
-// Before a menu is shown: the sound entry reads "Mute" or "Unmute".
-void Event_EnableMenuItems();
+  // The window that shows the game, created when it is not open: the
+  // fullscreen one while that preference is set, else the normal one. The
+  // launch supplies it; without windows (in tests) there is none.
+  platform::Window* GetGameWindow() const;
+  std::function<platform::Window*()> GameWindowSource;
+  // Makes the presenter and the dialogs of the game when there are none.
+  void ShowGame();
+  // Drops them again, before the game goes.
+  void ForgetGame();
 
-// Runs the handler of the menu entry of that name; false when it has none.
-bool MenuAction(const std::string& entryName);
+  void Event_Open();
+  void Event_Close();
+  void Event_Deactivate();
+  // Before a menu is shown: the sound entry reads "Mute" or "Unmute".
+  void Event_EnableMenuItems() const;
 
-void ToggleFullscreen();
-void LaunchWebsite();
-void LaunchFeedback();
-void ToggleMute();
-void LaunchShareOnFacebook();
+  // Runs the handler of the menu entry of that name; false when it has none.
+  bool MenuAction(const std::string& entryName);
 
-}  // namespace App
+  void ToggleFullscreen();
+  static void LaunchWebsite();
+  static void LaunchFeedback();
+  void ToggleMute();
+  static void LaunchShareOnFacebook();
+};

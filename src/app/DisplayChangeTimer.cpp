@@ -4,8 +4,11 @@
 #include "store/WindowManager.h"
 #include "store/Preferences.h"
 
+DisplayChangeTimer::DisplayChangeTimer(WindowManager& windows, const Preferences& preferences)
+    : windows(windows), preferences(preferences) {}
+
 void DisplayChangeTimer::Action() {
-  const bool changed = WindowManager::CheckDisplayChange();
-  if (!changed || !Preferences::Fullscreen) return;
+  const bool changed = windows.CheckDisplayChange();
+  if (!changed || !preferences.Fullscreen) return;
   if (WinGameFullscreen* window = WinGameFullscreen::IfOpen()) window->FitToScreen();
 }

@@ -3,23 +3,23 @@
 #include "app/App.h"
 #include "game/GameInstance.h"
 #include "platform/MessageDialog.h"
-#include "store/HighscoreManager.h"
-#include "store/Preferences.h"
 #include "view/GamePresenter.h"
 
-GameDialogs::GameDialogs(GameInstance& game, const GamePresenter& presenter, std::function<void()> askForName)
-    : game(game), presenter(presenter), askForName(std::move(askForName)) {
+GameDialogs::GameDialogs(App& app, GameInstance& game, const GamePresenter& presenter,
+                         std::function<void()> askForName)
+    : app(app),
+      game(game), presenter(presenter), askForName(std::move(askForName)) {
   game.AddListener(this);
 }
 
 GameDialogs::~GameDialogs() { game.RemoveListener(this); }
 
 void GameDialogs::LevelShown() {
-  if (Preferences::LaunchCount == 3 && game.Score > 3 && !App::DisplayedReviewDialog) OfferShare();
+  if (app.preferences.LaunchCount == 3 && game.Score > 3 && !app.DisplayedReviewDialog) OfferShare();
 }
 
 bool GameDialogs::TakesLostGame() {
-  if (!presenter.ViewRef || game.Score <= 0 || !HighscoreManager::IsAHighscore(game.Score) || !askForName)
+  if (!presenter.ViewRef || game.Score <= 0 || !app.highscoreManager.IsAHighscore(game.Score) || !askForName)
     return false;
   askForName();
   return true;
@@ -27,8 +27,8 @@ bool GameDialogs::TakesLostGame() {
 
 // The new board waits paused while the prompt is open.
 void GameDialogs::OfferShare() {
-  App::DisplayedReviewDialog = true;
-  Preferences::Save();
+  app.DisplayedReviewDialog = true;
+  app.preferences.Save();
   game.TimerPause();
 
   platform::MessageDialog dialog;

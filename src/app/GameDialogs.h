@@ -4,17 +4,19 @@
 
 #include "game/GameListener.h"
 
+class App;
 class GameInstance;
 class GamePresenter;
 
 // Decides the dialogs that follow what happens in the game: the name
 // dialog after a lost game that earned a place in the highscore table (when
 // the game is shown), and the share prompt, asked once per run in the third
-// launch once the game has gone past level four.
+// launch once the game has gone past level four. It reads and saves the
+// app's preferences and reads its highscore table.
 class GameDialogs : public GameListener {
  public:
   // askForName shows the name dialog without waiting; its answer starts the next game.
-  GameDialogs(GameInstance& game, const GamePresenter& presenter, std::function<void()> askForName);
+  GameDialogs(App& app, GameInstance& game, const GamePresenter& presenter, std::function<void()> askForName);
   ~GameDialogs() override;
   GameDialogs(const GameDialogs&) = delete;
   GameDialogs& operator=(const GameDialogs&) = delete;
@@ -25,6 +27,7 @@ class GameDialogs : public GameListener {
  private:
   void OfferShare();
 
+  App& app;
   GameInstance& game;
   const GamePresenter& presenter;
   std::function<void()> askForName;

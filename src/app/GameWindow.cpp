@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 #include "view/GameView.h"
 
-GameWindow::GameWindow(int minimumWidth, int minimumHeight) {
+GameWindow::GameWindow(App& app, int minimumWidth, int minimumHeight) : app(app) {
   setWindowTitle("Pemola");
   setMinimumSize(minimumWidth, minimumHeight);
   SetMaxSize(32000, 32000);
@@ -21,12 +21,12 @@ QVBoxLayout* GameWindow::AddView() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  gameView = new GameView(App::Presenter.get());
+  gameView = new GameView(app.Presenter.get());
   gameView->setObjectName("view");
   layout->addWidget(gameView);
   return layout;
 }
 
 void GameWindow::QuitIfTheGameWindow(bool quitting) {
-  if (!quitting && App::GetGameWindow() == this) platform::Application::RequestQuit(0);
+  if (!quitting && app.GetGameWindow() == this) platform::Application::RequestQuit(0);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/WindowWidget.h"
 
+class App;
 class GameView;
 class QVBoxLayout;
 
@@ -13,11 +14,12 @@ class GameWindow : public platform::WindowWidget {
   GameView* view() const { return gameView; }
 
  protected:
-  GameWindow(int minimumWidth, int minimumHeight);
+  GameWindow(App& app, int minimumWidth, int minimumHeight);
   // The layout that holds the game view, margins and spacing none.
   QVBoxLayout* AddView();
   // Closing the game window, other than in a quit, quits.
   void QuitIfTheGameWindow(bool quitting);
 
+  App& app;
   GameView* gameView = nullptr;
 };

@@ -60,9 +60,9 @@ platform::MenuBar& Get() {
   return bar;
 }
 
-QMenuBar* CreateFor(QWidget* window) {
+QMenuBar* CreateFor(App& app, QWidget* window) {
   return Get().CreateFor(
-      window, [](const std::string& name) { App::MenuAction(name); }, [] { App::Event_EnableMenuItems(); });
+      window, [&app](const std::string& name) { app.MenuAction(name); }, [&app] { app.Event_EnableMenuItems(); });
 }
 
 }  // namespace MenuBar1

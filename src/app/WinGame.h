@@ -9,7 +9,7 @@ class WinGame : public GameWindow {
   static constexpr const char* BoundsKey = "main";
 
   // The open window, created when there is none.
-  static WinGame* Instance();
+  static WinGame* Instance(App& app);
   // The open window, or nullptr.
   static WinGame* IfOpen();
 
@@ -18,6 +18,6 @@ class WinGame : public GameWindow {
   void Event_CancelClose(bool quitting) override;
 
  private:
-  WinGame();
+  explicit WinGame(App& app);
   ~WinGame() override;
 };

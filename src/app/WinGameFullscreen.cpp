@@ -16,14 +16,14 @@ WinGameFullscreen* openWindow = nullptr;
 
 }  // namespace
 
-WinGameFullscreen* WinGameFullscreen::Instance() {
-  if (!openWindow) openWindow = new WinGameFullscreen;
+WinGameFullscreen* WinGameFullscreen::Instance(App& app) {
+  if (!openWindow) openWindow = new WinGameFullscreen(app);
   return openWindow;
 }
 
 WinGameFullscreen* WinGameFullscreen::IfOpen() { return openWindow; }
 
-WinGameFullscreen::WinGameFullscreen() : GameWindow(64, 64) {
+WinGameFullscreen::WinGameFullscreen(App& app) : GameWindow(app, 64, 64) {
   // Qt rebuilds a native window whose flags change, so the attributes are
   // set before the window first shows rather than when it opens.
   CarbonWindowAttributes::Attribute(this, CarbonWindowAttributes::NoTitleBar, true);
@@ -31,7 +31,7 @@ WinGameFullscreen::WinGameFullscreen() : GameWindow(64, 64) {
   viewLayout = AddView();
   WatchMouseMoves(gameView);
   // Not part of the layout: shown at an edge it lies over the view.
-  menuBar = MenuBar1::CreateFor(this);
+  menuBar = MenuBar1::CreateFor(app, this);
   menuBar->hide();
 }
 

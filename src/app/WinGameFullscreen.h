@@ -12,7 +12,7 @@ class QVBoxLayout;
 // Closing it while it is the game window quits.
 class WinGameFullscreen : public GameWindow {
  public:
-  static WinGameFullscreen* Instance();
+  static WinGameFullscreen* Instance(App& app);
   static WinGameFullscreen* IfOpen();
 
   bool MenuBarVisible() const override;
@@ -30,7 +30,7 @@ class WinGameFullscreen : public GameWindow {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  WinGameFullscreen();
+  explicit WinGameFullscreen(App& app);
   ~WinGameFullscreen() override;
   bool MenuBarWanted() const;
   void PlaceView();

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "app/App.h"
-#include "game/GameManager.h"
 #include "platform/AddressBook.h"
 #include "platform/Dialog.h"
 #include "platform/Window.h"
-#include "store/HighscoreManager.h"
-#include "store/Preferences.h"
 
 namespace {
 
@@ -32,16 +29,16 @@ std::string ProposedName(const platform::Card& card) {
 
 }  // namespace
 
-void WinHighscore::Show() {
-  current.reset(new WinHighscore);
+void WinHighscore::Show(App& app) {
+  current.reset(new WinHighscore(app));
   shown = true;
   current->Event_Open();
-  current->dialog->ShowWithin(App::GetGameWindow());
+  current->dialog->ShowWithin(app.GetGameWindow());
 }
 
 WinHighscore* WinHighscore::IfOpen() { return shown ? current.get() : nullptr; }
 
-WinHighscore::WinHighscore() : dialog(std::make_unique<platform::Dialog>("Highscore", 486, 142)) {
+WinHighscore::WinHighscore(App& app) : app(app), dialog(std::make_unique<platform::Dialog>("Highscore", 486, 142)) {
   dialog->AddLabel("lblMessage", 20, 20, 446, 20, Message);
   dialog->AddTextField("textName", 51, 60, 385, 22, "Your Name");
   dialog->AddButton("btnCancel", 294, 102, 80, 20, "Skip", platform::Dialog::Role::Cancel,
@@ -51,14 +48,14 @@ WinHighscore::WinHighscore() : dialog(std::make_unique<platform::Dialog>("Highsc
 }
 
 void WinHighscore::Event_Open() {
-  const platform::Window* window = App::GetGameWindow();
+  const platform::Window* window = app.GetGameWindow();
   dialog->SetMenuBarVisible(window && window->MenuBarVisible());
-  if (Preferences::UserName.empty()) {
-    if (const auto card = platform::MyCard()) Preferences::UserName = ProposedName(*card);
+  if (app.preferences.UserName.empty()) {
+    if (const auto card = platform::MyCard()) app.preferences.UserName = ProposedName(*card);
   }
-  dialog->SetText("textName", Preferences::UserName);
+  dialog->SetText("textName", app.preferences.UserName);
   dialog->FocusAndSelectAll("textName");
-  GameInstance* game = GameManager::game.get();
+  GameInstance* game = app.gameManager.game.get();
   std::string message = Message;
   message.replace(message.find("%%"), 2, std::to_string(game ? game->Score + 1 : 1));
   dialog->SetText("lblMessage", message);
@@ -66,9 +63,9 @@ void WinHighscore::Event_Open() {
 }
 
 void WinHighscore::btnAdd_Action() {
-  if (GameInstance* game = GameManager::game.get()) {
+  if (GameInstance* game = app.gameManager.game.get()) {
     const double date = game->GameEndDate ? game->GameEndDate->TotalSeconds : 0;
-    HighscoreManager::AddScore(dialog->Text("textName"), game->Score + 1, date);
+    app.highscoreManager.AddScore(dialog->Text("textName"), game->Score + 1, date);
     game->NewGame(false);
     game->ToggleHighscore();
   }
@@ -76,7 +73,7 @@ void WinHighscore::btnAdd_Action() {
 }
 
 void WinHighscore::btnCancel_Action() {
-  if (GameInstance* game = GameManager::game.get()) game->NewGame(true);
+  if (GameInstance* game = app.gameManager.game.get()) game->NewGame(true);
   Close();
 }
 

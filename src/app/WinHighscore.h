@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class App;
 namespace platform {
 class Dialog;
 }
@@ -11,7 +12,7 @@ class Dialog;
 class WinHighscore {
  public:
   // Shows a fresh dialog within the game window; does not wait.
-  static void Show();
+  static void Show(App& app);
   // The dialog on screen, or nullptr.
   static WinHighscore* IfOpen();
 
@@ -22,8 +23,9 @@ class WinHighscore {
   void btnCancel_Action();
 
  private:
-  WinHighscore();
+  explicit WinHighscore(App& app);
   void Close();
 
+  App& app;
   std::unique_ptr<platform::Dialog> dialog;
 };

@@ -1,5 +1,5 @@
-// Pemola's entry point: the application object, its events handed to App,
-// and the event loop until a quit has completed.
+// Pemola's entry point: the App of the run, the application object with its
+// events handed to the App, and the event loop until a quit has completed.
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "platform/Application.h"
@@ -8,20 +8,22 @@
 
 int main(int argc, char** argv) {
   int status = 0;
+  // Outlives the application object: the views go before what shows the game.
+  App pemola;
   {
     platform::Application app(argc, argv);
     QApplication::setApplicationName("Pemola");
     QApplication::setDesktopFileName("com.larkfen.pemola");
     platform::SetApplicationIcon(platform::ResourcesFolder() + "/Icon.png");
-    platform::MenuBar::SetApplicationMenuBar(MenuBar1::CreateFor);
-    app.OnOpen = App::Event_Open;
-    app.OnClose = App::Event_Close;
-    app.OnDeactivate = App::Event_Deactivate;
+    platform::MenuBar::SetApplicationMenuBar([&pemola](QWidget* window) { return MenuBar1::CreateFor(pemola, window); });
+    app.OnOpen = [&pemola] { pemola.Event_Open(); };
+    app.OnClose = [&pemola] { pemola.Event_Close(); };
+    app.OnDeactivate = [&pemola] { pemola.Event_Deactivate(); };
     status = app.Run();
-    App::DelayPreload.reset();
-    App::tmrDC.reset();
+    pemola.DelayPreload.reset();
+    pemola.tmrDC.reset();
   }
-  // No view takes an event any more; what shows the game goes before the game.
-  App::ForgetGame();
+  // What showed the game goes before the game.
+  pemola.ForgetGame();
   return status;
 }

@@ -1,12 +1,8 @@
 #include "game/GameManager.h"
 
-namespace GameManager {
-
-void NewGame() {
+void GameManager::NewGame() {
   if (game)
     game->NewGame(true);
   else
     game = std::make_unique<GameInstance>();
 }
-
-}  // namespace GameManager

@@ -4,12 +4,11 @@
 
 #include "game/GameInstance.h"
 
-// Owns the one game for the whole run.
-namespace GameManager {
+// Owns the one game of the run.
+class GameManager {
+ public:
+  std::unique_ptr<GameInstance> game;
 
-inline std::unique_ptr<GameInstance> game;
-
-// Starts a new game: the first one creates the game object.
-void NewGame();
-
-}  // namespace GameManager
+  // Starts a new game: the first one creates the game object.
+  void NewGame();
+};

@@ -5,19 +5,16 @@
 
 #include "store/KeyList.h"
 
-namespace HighscoreManager {
-namespace {
-
-void append(const std::string& name, int32_t level, double date, bool isNew) {
+void HighscoreManager::append(const std::string& name, int32_t level, double date, bool isNew) {
   ScoreName.push_back(name);
   ScoreLevel.push_back(level);
   ScoreDate.push_back(date);
   ScoreNew.push_back(isNew);
 }
 
-void clearMarks() { std::fill(ScoreNew.begin(), ScoreNew.end(), false); }
+void HighscoreManager::clearMarks() { std::fill(ScoreNew.begin(), ScoreNew.end(), false); }
 
-void loadDefaultTable() {
+void HighscoreManager::loadDefaultTable() {
   AddScore("Marika V.", 6, 0);
   AddScore("Benedek R.", 16, 0);
   AddScore("Tibby W.", 22, 0);
@@ -26,7 +23,7 @@ void loadDefaultTable() {
   clearMarks();
 }
 
-void appendStoredEntry(const std::string& stored) {
+void HighscoreManager::appendStoredEntry(const std::string& stored) {
   KeyList entry;
   entry.AddData(stored);
   append(entry.GetItem("n"), entry.GetItemV("l").IntegerValue(), entry.GetItemV("d").DoubleValue(), false);
@@ -34,11 +31,11 @@ void appendStoredEntry(const std::string& stored) {
 
 // Ties keep their order, so among equal levels the older entry stays lower
 // and is the first to be trimmed.
-void sortByLevel() {
+void HighscoreManager::sortByLevel() {
   std::vector<size_t> order(ScoreLevel.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
-                   [](size_t a, size_t b) { return ScoreLevel[a] < ScoreLevel[b]; });
+                   [this](size_t a, size_t b) { return ScoreLevel[a] < ScoreLevel[b]; });
   const auto names = ScoreName;
   const auto levels = ScoreLevel;
   const auto dates = ScoreDate;
@@ -51,9 +48,7 @@ void sortByLevel() {
   }
 }
 
-}  // namespace
-
-std::string GetScores() {
+std::string HighscoreManager::GetScores() const {
   KeyList table;
   table.BinaryFormat = true;
   table.OptimizeBinaryLengthData = true;
@@ -69,7 +64,7 @@ std::string GetScores() {
   return table.GetData();
 }
 
-void LoadScores(const std::string& text) {
+void HighscoreManager::LoadScores(const std::string& text) {
   if (text.empty()) return loadDefaultTable();
   KeyList table;
   table.RemoveItemsAsFound = true;
@@ -86,14 +81,14 @@ void LoadScores(const std::string& text) {
   TrimList();
 }
 
-void AddScore(const std::string& name, int32_t level, double date) {
+void HighscoreManager::AddScore(const std::string& name, int32_t level, double date) {
   clearMarks();
   append(name, level, date, true);
   sortByLevel();
   TrimList();
 }
 
-void TrimList() {
+void HighscoreManager::TrimList() {
   if (ScoreName.size() <= MaxEntries) return;
   const auto excess = static_cast<std::ptrdiff_t>(ScoreName.size() - MaxEntries);
   ScoreName.erase(ScoreName.begin(), ScoreName.begin() + excess);
@@ -102,9 +97,7 @@ void TrimList() {
   ScoreNew.erase(ScoreNew.begin(), ScoreNew.begin() + excess);
 }
 
-bool IsAHighscore(int32_t value) {
+bool HighscoreManager::IsAHighscore(int32_t value) const {
   if (ScoreLevel.size() < MaxEntries) return true;
   return ScoreLevel.front() < value;
 }
-
-}  // namespace HighscoreManager

@@ -7,7 +7,6 @@
 #include "store/HighscoreManager.h"
 #include "store/KeyList.h"
 
-namespace Preferences {
 namespace {
 
 Variant LoadItem(KeyList& list, const std::string& key, const Variant& defaultValue);
@@ -26,7 +25,7 @@ std::optional<std::string> childFolder(const std::string& folder, const std::str
 constexpr int64_t LargestFile = 64 << 20;
 
 std::string readFile() {
-  const std::optional<std::string> file = GetPrefFile(false);
+  const std::optional<std::string> file = Preferences::GetPrefFile(false);
   if (!file || !platform::ItemExists(*file)) return {};
   return platform::ReadRegularFile(*file, LargestFile).value_or(std::string());
 }
@@ -37,7 +36,10 @@ int32_t oneMore(int32_t count) {
 
 }  // namespace
 
-void Load() {
+Preferences::Preferences(HighscoreManager& highscores, WindowManager& windows)
+    : highscores(highscores), windows(windows) {}
+
+void Preferences::Load() {
   KeyList list;
   list.BinaryFormat = true;
   const std::string bytes = readFile();
@@ -48,11 +50,11 @@ void Load() {
   UserName = LoadItem(list, "UserName", "").StringValue();
   SoundMute = LoadItem(list, "SoundMute", "").BooleanValue();
   GameData = LoadItem(list, "GameData", "").StringValue();
-  WindowManager::WindowBoundsFromString(LoadItem(list, "WindowBounds", "").StringValue());
-  HighscoreManager::LoadScores(LoadItem(list, "Scores", "").StringValue());
+  windows.WindowBoundsFromString(LoadItem(list, "WindowBounds", "").StringValue());
+  highscores.LoadScores(LoadItem(list, "Scores", "").StringValue());
 }
 
-void Save() {
+void Preferences::Save() const {
   KeyList list;
   list.BinaryFormat = true;
   list.OptimizeBinaryLengthData = true;
@@ -62,13 +64,13 @@ void Save() {
   list.AddItem("UserName", UserName);
   list.AddItem("SoundMute", SoundMute);
   list.AddItem("GameData", GameData);
-  list.AddItem("WindowBounds", WindowManager::WindowBoundsString());
-  list.AddItem("Scores", HighscoreManager::GetScores());
+  list.AddItem("WindowBounds", windows.WindowBoundsString());
+  list.AddItem("Scores", highscores.GetScores());
   const std::optional<std::string> file = GetPrefFile(true);
   if (file) platform::WriteFileAtomically(*file, list.GetData());
 }
 
-std::optional<std::string> GetPrefFile(bool create) {
+std::optional<std::string> Preferences::GetPrefFile(bool create) {
   const std::string library = platform::LibraryFolder();
   if (library.empty()) return std::nullopt;
   // Unlike a Mac's Library folder, ~/.local/share may not exist yet.
@@ -92,5 +94,3 @@ Variant LoadItem(KeyList& list, const std::string& key, const Variant& defaultVa
 }
 
 }  // namespace
-
-}  // namespace Preferences

@@ -4,24 +4,34 @@
 #include <optional>
 #include <string>
 
+class HighscoreManager;
+class WindowManager;
+
 // The settings that outlive a run, read and written directly by the rest of
-// the program, and the preferences file they are kept in.
-namespace Preferences {
+// the program, and the preferences file they are kept in. The file also
+// carries the window bounds and the highscore table, handed to and taken
+// from the two objects given at construction.
+class Preferences {
+ public:
+  Preferences(HighscoreManager& highscores, WindowManager& windows);
 
-inline int32_t LaunchCount = 0;
-inline bool Fullscreen = true;
-inline int32_t KeyboardHint = 0;
-inline std::string UserName;
-inline bool SoundMute = false;
-inline std::string GameData;
+  int32_t LaunchCount = 0;
+  bool Fullscreen = true;
+  int32_t KeyboardHint = 0;
+  std::string UserName;
+  bool SoundMute = false;
+  std::string GameData;
 
-// Reads the preferences file into the variables above; also hands the stored
-// window bounds and highscores on to their modules.
-void Load();
-// Rewrites the whole preferences file from the variables above.
-void Save();
-// Where the preferences file lies, or nothing when its folders are missing;
-// with create, the missing folders are made first.
-std::optional<std::string> GetPrefFile(bool create);
+  // Reads the preferences file into the fields above; also hands the stored
+  // window bounds and highscores on to their objects.
+  void Load();
+  // Rewrites the whole preferences file from the fields above.
+  void Save() const;
+  // Where the preferences file lies, or nothing when its folders are missing;
+  // with create, the missing folders are made first.
+  static std::optional<std::string> GetPrefFile(bool create);
 
-}  // namespace Preferences
+ private:
+  HighscoreManager& highscores;
+  WindowManager& windows;
+};

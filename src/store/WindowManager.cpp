@@ -7,20 +7,10 @@
 #include "store/SplitText.h"
 #include "store/Variant.h"
 
-namespace WindowManager {
 namespace {
 
 int32_t field(const std::vector<std::string>& fields, size_t index) {
   return index < fields.size() ? Variant::ReadInteger(fields[index]) : 0;
-}
-
-void appendEntry(const std::string& piece) {
-  const std::vector<std::string> fields = SplitText(piece, ' ');
-  sKey.push_back(fields[0]);
-  iLeft.push_back(field(fields, 1));
-  iTop.push_back(field(fields, 2));
-  iWidth.push_back(field(fields, 3));
-  iHeight.push_back(field(fields, 4));
 }
 
 // Stored edges are brought within this distance of the origin before any
@@ -38,19 +28,28 @@ std::string keyOf(std::string key) {
   return key;
 }
 
-// The first entry with the key, or -1.
-int findEntry(const std::string& key) {
-  const auto it = std::find(sKey.begin(), sKey.end(), key);
-  return it == sKey.end() ? -1 : static_cast<int>(it - sKey.begin());
-}
-
 int64_t overlap(int64_t start1, int64_t length1, int64_t start2, int64_t length2) {
   return std::max<int64_t>(0, std::min(start1 + length1, start2 + length2) - std::max(start1, start2));
 }
 
 }  // namespace
 
-void StoreBounds(const platform::Window* window, const std::string& key) {
+void WindowManager::appendEntry(const std::string& piece) {
+  const std::vector<std::string> fields = SplitText(piece, ' ');
+  sKey.push_back(fields[0]);
+  iLeft.push_back(field(fields, 1));
+  iTop.push_back(field(fields, 2));
+  iWidth.push_back(field(fields, 3));
+  iHeight.push_back(field(fields, 4));
+}
+
+// The first entry with the key, or -1.
+int WindowManager::findEntry(const std::string& key) const {
+  const auto it = std::find(sKey.begin(), sKey.end(), key);
+  return it == sKey.end() ? -1 : static_cast<int>(it - sKey.begin());
+}
+
+void WindowManager::StoreBounds(const platform::Window* window, const std::string& key) {
   if (!window) return;
   const std::string k = keyOf(key);
   const int i = findEntry(k);
@@ -68,7 +67,7 @@ void StoreBounds(const platform::Window* window, const std::string& key) {
   iHeight[i] = window->Height();
 }
 
-void GetBounds(platform::Window* window, const std::string& key) {
+void WindowManager::GetBounds(platform::Window* window, const std::string& key) const {
   if (!window) return;
   const int i = findEntry(keyOf(key));
   const int32_t left = i < 0 ? window->Left() : coordinate(iLeft[i]);
@@ -84,7 +83,7 @@ void GetBounds(platform::Window* window, const std::string& key) {
   CheckWindowBounds(window);
 }
 
-std::string WindowBoundsString() {
+std::string WindowManager::WindowBoundsString() const {
   std::string text;
   for (size_t i = 0; i < sKey.size(); ++i) {
     if (i > 0) text += ",";
@@ -94,12 +93,12 @@ std::string WindowBoundsString() {
   return text;
 }
 
-void WindowBoundsFromString(const std::string& text) {
+void WindowManager::WindowBoundsFromString(const std::string& text) {
   if (text.empty()) return;
   for (const std::string& piece : SplitText(text, ',')) appendEntry(piece);
 }
 
-void CheckWindowBounds(platform::Window* window) {
+void WindowManager::CheckWindowBounds(platform::Window* window) {
   if (!window) return;
   const std::vector<platform::Screen> screens = platform::Screens();
   if (screens.empty()) return;
@@ -114,7 +113,7 @@ void CheckWindowBounds(platform::Window* window) {
   if (window->Top() > T + H - window->Height()) window->SetTop(T + H - window->Height());
 }
 
-bool CheckDisplayChange() {
+bool WindowManager::CheckDisplayChange() {
   const std::vector<platform::Screen> screens = platform::Screens();
   const size_t n = screens.size();
   // A screen that goes away is a change too: windows on it are on no screen.
@@ -137,7 +136,7 @@ bool CheckDisplayChange() {
   return changed;
 }
 
-int32_t GetScreenForWindow(const platform::Window* window) {
+int32_t WindowManager::GetScreenForWindow(const platform::Window* window) {
   if (!window) return -1;
   const std::vector<platform::Screen> screens = platform::Screens();
   int64_t best = 0;
@@ -153,5 +152,3 @@ int32_t GetScreenForWindow(const platform::Window* window) {
   }
   return found;
 }
-
-}  // namespace WindowManager

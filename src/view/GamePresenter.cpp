@@ -3,6 +3,7 @@
 #include "game/GameInstance.h"
 #include "platform/Alerts.h"
 #include "platform/Canvas.h"
+#include "store/Preferences.h"
 #include "view/GameScreen.h"
 #include "view/KeyMap.h"
 #include "view/SoundAssets.h"
@@ -14,7 +15,10 @@ constexpr int FlipBoardVolume = 12;
 
 }  // namespace
 
-GamePresenter::GamePresenter(GameInstance& game) : game(game) { game.AddListener(this); }
+GamePresenter::GamePresenter(GameInstance& game, Preferences& preferences, const HighscoreManager& highscores)
+    : game(game), preferences(preferences), highscores(highscores) {
+  game.AddListener(this);
+}
 
 GamePresenter::~GamePresenter() { game.RemoveListener(this); }
 
@@ -24,10 +28,10 @@ void GamePresenter::Detach(const platform::Canvas* view) {
   if (ViewRef == view) ViewRef = nullptr;
 }
 
-void GamePresenter::Paint(platform::Graphics& g) { GameScreen::Draw(game, Screen, g); }
+void GamePresenter::Paint(platform::Graphics& g) { GameScreen::Draw(game, highscores, preferences.KeyboardHint, Screen, g); }
 
 void GamePresenter::KeyDown(const std::string& key) {
-  KeyMap::KeyDown(game, key, [this] {
+  KeyMap::KeyDown(game, key, preferences, [this] {
     if (LeaveFullscreen) LeaveFullscreen();
   });
 }
@@ -138,7 +142,12 @@ void GamePresenter::AnimDo(Transition transition, bool reverse) {
   Transitions.Finish(*ViewRef);
 }
 
-void GamePresenter::PlayFlipPiece() const { SoundAssets::PlayUnlessMuted(SoundAssets::FlipPiece()); }
+void GamePresenter::PlayFlipPiece() const { Play(SoundAssets::FlipPiece()); }
+
+// The mute preference is read at each sound.
+void GamePresenter::Play(platform::Sound* sound, int volume) const {
+  SoundAssets::PlayUnlessMuted(sound, preferences.SoundMute, volume);
+}
 
 void GamePresenter::ChangeBegins() { AnimSetup(); }
 
@@ -149,12 +158,12 @@ void GamePresenter::Changed() {
 }
 
 void GamePresenter::LevelReached(bool boardChanged) {
-  SoundAssets::PlayUnlessMuted(SoundAssets::CorrectSound(), CorrectVolume);
-  if (boardChanged) SoundAssets::PlayUnlessMuted(SoundAssets::FlipBoard(), FlipBoardVolume);
+  Play(SoundAssets::CorrectSound(), CorrectVolume);
+  if (boardChanged) Play(SoundAssets::FlipBoard(), FlipBoardVolume);
 }
 
 void GamePresenter::BoardReloading() { PlayFlipPiece(); }
 
-void GamePresenter::GameLost() { SoundAssets::PlayUnlessMuted(SoundAssets::GameOver()); }
+void GamePresenter::GameLost() { Play(SoundAssets::GameOver()); }
 
 void GamePresenter::AnswerRefused() { platform::Beep(); }

@@ -9,18 +9,23 @@
 #include "view/TransitionPlayer.h"
 
 class GameInstance;
+class HighscoreManager;
+class Preferences;
 namespace platform {
 class Canvas;
 class Graphics;
+class Sound;
 }
 
 // Shows the game in a view and hands the view's input to it: it draws the
 // screens, plays each change as a transition and the sounds of play, and
 // turns presses, drags and keys into the game's operations. Without a view
-// nothing is drawn or animated, and the sounds still play.
+// nothing is drawn or animated, and the sounds still play. It reads the
+// preferences (mute, fullscreen, the keyboard hint, which the digit keys
+// count up) and shows the highscore table it is given.
 class GamePresenter : public GameListener {
  public:
-  explicit GamePresenter(GameInstance& game);
+  GamePresenter(GameInstance& game, Preferences& preferences, const HighscoreManager& highscores);
   ~GamePresenter() override;
   GamePresenter(const GamePresenter&) = delete;
   GamePresenter& operator=(const GamePresenter&) = delete;
@@ -75,6 +80,9 @@ class GamePresenter : public GameListener {
 
  private:
   void PressButton(int32_t button);
+  void Play(platform::Sound* sound, int volume = -1) const;
 
   GameInstance& game;
+  Preferences& preferences;
+  const HighscoreManager& highscores;
 };

@@ -9,7 +9,6 @@
 #include "view/ScreenState.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-#include "store/Preferences.h"
 #include "view/AboutScreen.h"
 #include "view/HeaderBar.h"
 #include "view/HighscoreScreen.h"
@@ -77,12 +76,13 @@ double PausedWordSize(platform::Graphics& g, int side) {
   return std::max(11, g.LargestSizeFitting(PausedWord, side, 12, MaxPausedWordSize));
 }
 
-void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) {
+void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenState& screen,
+          platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   screen.HeaderHeight = 0;
   if (game.ViewMode == ViewModes::About) return AboutScreen::DrawAbout(screen, g);
-  if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(screen, g);
+  if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(table, screen, g);
   screen.KeptScreen.Forget();
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, W, H);
@@ -102,7 +102,7 @@ void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) 
   screen.SelectorX = ToPixels(W / 2.0 - side / 2.0);
   screen.SelectorMaxX = screen.SelectorX + side;
   platform::Graphics selector = g.Clip(screen.SelectorX, screen.SelectorY, side, selectorHeight);
-  DrawSelector(game, screen, selector);
+  DrawSelector(game, keyboardHint, screen, selector);
 
   screen.BoardX = ToPixels(W / 2.0 - side / 2.0);
   screen.BoardY = ToPixels((H - selectorHeight - screen.HeaderHeight + 4) / 2.0 - side / 2.0 + screen.HeaderHeight);
@@ -150,7 +150,7 @@ void DrawPiece(platform::Graphics& g, int32_t piece, int x, int y, int size, boo
   DrawPieceAt(g, piece, {{x, y}}, size, fullHeight);
 }
 
-void DrawSelector(const GameInstance& game, ScreenState& screen, platform::Graphics& g) {
+void DrawSelector(const GameInstance& game, int32_t keyboardHint, ScreenState& screen, platform::Graphics& g) {
   const int gw = g.Width();
   const int gh = g.Height();
   const auto n = static_cast<int>(game.AllowedShapes.size());
@@ -158,9 +158,9 @@ void DrawSelector(const GameInstance& game, ScreenState& screen, platform::Graph
     const int slot = gw / n;
     const int pieceSize = ToPixels(std::min(double(slot), gh / 1.3));
     const int pieceTop = ToPixels(gh - pieceSize * 1.3);
-    const bool digits = Preferences::KeyboardHint <= 1;
+    const bool digits = keyboardHint <= 1;
     if (digits) {
-      g.SetForeColor(Preferences::KeyboardHint == 0 ? 0x5F5F5F : 0x3F3F3F);
+      g.SetForeColor(keyboardHint == 0 ? 0x5F5F5F : 0x3F3F3F);
       g.SetTextSize(std::max(11.0, pieceSize * 0.2));
     }
     for (int i = 0; i < n; ++i) {

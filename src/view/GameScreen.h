@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class GameInstance;
+class HighscoreManager;
 struct ScreenState;
 namespace platform {
 class Graphics;
@@ -18,8 +19,11 @@ inline constexpr const char* PausedWord = "PAUSED";
 // The pause screen's word is never set larger than this.
 inline constexpr int MaxPausedWordSize = 4095;
 
-// The whole view: the game screen, the about screen or the highscore screen.
-void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g);
+// The whole view: the game screen, the about screen or the highscore screen
+// showing table. The selector numbers its pieces while keyboardHint is at
+// most 1 (the player has used the digit keys at most once).
+void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenState& screen,
+           platform::Graphics& g);
 // The size of the pause screen's word over a board side pixels wide, in
 // the game's font (which it sets on g): the largest size from 12 up at
 // which the word is at most side wide, and 11 when even 12 is wider.
@@ -30,6 +34,6 @@ void DrawBoard(const GameInstance& game, platform::Graphics& g);
 // whole picture, scaled to size pixels wide.
 void DrawPiece(platform::Graphics& g, int32_t piece, int x, int y, int size, bool fullHeight);
 // g is the selector row, with its origin at the row's top-left corner.
-void DrawSelector(const GameInstance& game, ScreenState& screen, platform::Graphics& g);
+void DrawSelector(const GameInstance& game, int32_t keyboardHint, ScreenState& screen, platform::Graphics& g);
 
 }  // namespace GameScreen

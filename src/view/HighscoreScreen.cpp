@@ -44,12 +44,12 @@ std::string DateText(double totalSeconds) {
 }
 
 // Everything the table shows, each name preceded by its length.
-std::string TableKey() {
+std::string TableKey(const HighscoreManager& table) {
   std::string key;
-  const auto& names = HighscoreManager::ScoreName;
-  const auto& levels = HighscoreManager::ScoreLevel;
-  const auto& dates = HighscoreManager::ScoreDate;
-  const auto& fresh = HighscoreManager::ScoreNew;
+  const auto& names = table.ScoreName;
+  const auto& levels = table.ScoreLevel;
+  const auto& dates = table.ScoreDate;
+  const auto& fresh = table.ScoreNew;
   const size_t n = std::min({names.size(), levels.size(), dates.size(), fresh.size()});
   char number[64];
   for (size_t k = 0; k < n; ++k) {
@@ -67,7 +67,7 @@ int BarHeight(platform::Graphics& g, double size) {
   return ToPixels(g.TextHeight() + 4);
 }
 
-void DrawScreen(ScreenState& screen, platform::Graphics& g) {
+void DrawScreen(const HighscoreManager& table, ScreenState& screen, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   g.SetForeColor(0x000000);
@@ -76,10 +76,10 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   const int HH = BarHeight(g, size);
   DrawBar(screen, g, W, HH);
 
-  const auto& names = HighscoreManager::ScoreName;
-  const auto& levels = HighscoreManager::ScoreLevel;
-  const auto& dates = HighscoreManager::ScoreDate;
-  const auto& fresh = HighscoreManager::ScoreNew;
+  const auto& names = table.ScoreName;
+  const auto& levels = table.ScoreLevel;
+  const auto& dates = table.ScoreDate;
+  const auto& fresh = table.ScoreNew;
   const size_t n = std::min({names.size(), levels.size(), dates.size(), fresh.size()});
   while (H - HH < g.TextHeight() * double(n) && size > 11) g.SetTextSize(--size);
 
@@ -109,9 +109,9 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
 
 // Drawn anew only when the table or the view's size changes: its dates are
 // formatted then, not at every paint.
-void DrawHighscore(ScreenState& screen, platform::Graphics& g) {
+void DrawHighscore(const HighscoreManager& table, ScreenState& screen, platform::Graphics& g) {
   screen.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
-  screen.KeptScreen.Draw(g, "highscore\n" + TableKey(), [&](platform::Graphics& own) { DrawScreen(screen, own); });
+  screen.KeptScreen.Draw(g, "highscore\n" + TableKey(table), [&](platform::Graphics& own) { DrawScreen(table, screen, own); });
 }
 
 }  // namespace HighscoreScreen

@@ -1,5 +1,6 @@
 #pragma once
 
+class HighscoreManager;
 struct ScreenState;
 namespace platform {
 class Graphics;
@@ -9,6 +10,6 @@ class Graphics;
 // with a back arrow.
 namespace HighscoreScreen {
 
-void DrawHighscore(ScreenState& screen, platform::Graphics& g);
+void DrawHighscore(const HighscoreManager& table, ScreenState& screen, platform::Graphics& g);
 
 }  // namespace HighscoreScreen

@@ -6,7 +6,6 @@
 
 #include "platform/Resources.h"
 #include "platform/Sound.h"
-#include "store/Preferences.h"
 
 namespace SoundAssets {
 namespace {
@@ -46,8 +45,8 @@ platform::Sound* FlipBoard() { return Cached()[2].get(); }
 
 platform::Sound* GameOver() { return Cached()[3].get(); }
 
-void PlayUnlessMuted(platform::Sound* sound, int volume) {
-  if (Preferences::SoundMute || !sound) return;
+void PlayUnlessMuted(platform::Sound* sound, bool muted, int volume) {
+  if (muted || !sound) return;
   if (volume >= 0) sound->SetVolume(volume);
   sound->Play();
 }

@@ -13,9 +13,9 @@ platform::Sound* CorrectSound();
 platform::Sound* FlipBoard();
 platform::Sound* GameOver();
 
-// Plays a sound unless the player muted the game (read at this moment);
-// a volume of 0 to 100 is set first, a negative one leaves it as it is.
-void PlayUnlessMuted(platform::Sound* sound, int volume = -1);
+// Plays a sound unless muted; a volume of 0 to 100 is set first, a negative
+// one leaves it as it is.
+void PlayUnlessMuted(platform::Sound* sound, bool muted, int volume = -1);
 
 // Loads the four sounds and sets each to its own current volume, so that
 // the first game event that plays one does not wait for decoding.

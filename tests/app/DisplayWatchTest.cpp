@@ -11,12 +11,14 @@
 #include "app/WinGameFullscreen.h"
 #include "store/WindowManager.h"
 #include "support/Recorders.h"
+#include "support/TestApp.h"
 #include "support/StoreState.h"
 
 TEST(DisplayWatchTest, RefitKeepsTheWindowInFrontActive) {
   StoreState store;
   Recorders recorders;
-  App::Event_Open();
+  TestApp app;
+  app.Event_Open();
   WinGameFullscreen* window = WinGameFullscreen::IfOpen();
   ASSERT_TRUE(window);
   const QRect screen = window->screen()->geometry();
@@ -29,18 +31,12 @@ TEST(DisplayWatchTest, RefitKeepsTheWindowInFrontActive) {
   ASSERT_EQ(QApplication::activeWindow(), front);
 
   // The next tick sees every screen anew, as the first tick of a run does.
-  for (auto* list : {&WindowManager::iLastX, &WindowManager::iLastY, &WindowManager::iLastWidth,
-                     &WindowManager::iLastHeight})
+  for (auto* list : {&app.windowManager.iLastX, &app.windowManager.iLastY, &app.windowManager.iLastWidth,
+                     &app.windowManager.iLastHeight})
     list->clear();
-  App::tmrDC->Action();
+  app.tmrDC->Action();
   QCoreApplication::processEvents();
   EXPECT_EQ(window->geometry(), screen) << "covers its screen again";
   EXPECT_TRUE(window->isFullScreen());
   EXPECT_EQ(QApplication::activeWindow(), front) << "the refit took the keyboard from the window in front";
-
-  App::DelayPreload.reset();
-  App::tmrDC.reset();
-  Recorders::CloseWindows();
-  App::ForgetGame();
-  GameManager::game.reset();
 }

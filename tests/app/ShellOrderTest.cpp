@@ -23,6 +23,8 @@
 #include "platform/QuitSequence.h"
 #include "store/KeyList.h"
 #include "support/Recorders.h"
+#include "support/StoreObjects.h"
+#include "support/TestApp.h"
 #include "view/GameView.h"
 
 namespace {
@@ -68,21 +70,21 @@ std::string Bounds(const platform::Window* w) {
   return s.str();
 }
 
-std::string DrawsInto() {
-  const platform::Canvas* view = App::Presenter ? App::Presenter->ViewRef : nullptr;
+std::string DrawsInto(const App* app) {
+  const platform::Canvas* view = app->Presenter ? app->Presenter->ViewRef : nullptr;
   if (WinGame::IfOpen() && view == WinGame::IfOpen()->view()) return "normal";
   if (WinGameFullscreen::IfOpen() && view == WinGameFullscreen::IfOpen()->view()) return "fullscreen";
   return "nothing";
 }
 
-std::string Timers() {
+std::string Timers(const App* app) {
   const auto describe = [](const char* name, const platform::Timer& t) {
     const char* modes[] = {"off", "single", "multiple"};
     return std::string(name) + " " + std::to_string(t.Period()) + " " + modes[t.Mode()];
   };
-  if (!App::DelayPreload && !App::tmrDC) return "none";
-  if (!App::DelayPreload || !App::tmrDC) return "one of two";
-  return describe("preload", *App::DelayPreload) + ", " + describe("watch", *App::tmrDC);
+  if (!app->DelayPreload && !app->tmrDC) return "none";
+  if (!app->DelayPreload || !app->tmrDC) return "one of two";
+  return describe("preload", *app->DelayPreload) + ", " + describe("watch", *app->tmrDC);
 }
 
 std::string OpenWindows() {
@@ -107,82 +109,69 @@ std::string FileState() {
 }
 
 // The number of different shapes on the board.
-size_t BoardKinds() {
-  const auto& shape = GameManager::game->Shape;
+size_t BoardKinds(const App* app) {
+  const auto& shape = app->gameManager.game->Shape;
   return std::set<int32_t>(shape.begin(), shape.end()).size();
 }
 
-std::string LaunchState() {
+std::string LaunchState(const App* app) {
   std::ostringstream s;
-  s << "launch " << Preferences::LaunchCount << ", ";
-  if (GameManager::game)
-    s << "score " << GameManager::game->Score << " on a board of " << BoardKinds() << " kinds";
+  s << "launch " << app->preferences.LaunchCount << ", ";
+  if (app->gameManager.game)
+    s << "score " << app->gameManager.game->Score << " on a board of " << BoardKinds(app) << " kinds";
   else
     s << "no game";
-  s << ", draws into " << DrawsInto() << ", normal at " << Bounds(WinGame::IfOpen()) << ", table '"
-    << WindowManager::WindowBoundsString() << "', timers " << Timers();
+  s << ", draws into " << DrawsInto(app) << ", normal at " << Bounds(WinGame::IfOpen()) << ", table '"
+    << app->windowManager.WindowBoundsString() << "', timers " << Timers(app);
   return s.str();
 }
 
-std::string QuitState() {
+std::string QuitState(const App* app) {
   return std::string(platform::Application::Quitting() ? "quitting" : "not quitting") + ", open " + OpenWindows() +
-         ", table '" + WindowManager::WindowBoundsString() + "', " + FileState();
+         ", table '" + app->windowManager.WindowBoundsString() + "', " + FileState();
 }
 
-std::string ToggleState() {
-  return std::string("fullscreen ") + (Preferences::Fullscreen ? "on" : "off") + ", draws into " + DrawsInto() +
-         ", normal at " + Bounds(WinGame::IfOpen()) + ", table '" + WindowManager::WindowBoundsString() + "'";
+std::string ToggleState(const App* app) {
+  return std::string("fullscreen ") + (app->preferences.Fullscreen ? "on" : "off") + ", draws into " + DrawsInto(app) +
+         ", normal at " + Bounds(WinGame::IfOpen()) + ", table '" + app->windowManager.WindowBoundsString() + "'";
 }
 
 class ShellOrderTest : public testing::Test {
  protected:
-  ShellOrderTest() { EndRun(); }
+  ShellOrderTest() { RemoveFile(); }
   ~ShellOrderTest() override {
-    EndRun();
-    App::GameWindowSource = nullptr;
+    app.reset();
+    RemoveFile();
   }
 
-  // Back to the state before a launch, with no preferences file.
-  static void EndRun() {
-    App::DelayPreload.reset();
-    App::tmrDC.reset();
-    Recorders::CloseWindows();
-    App::ForgetGame();
-    GameManager::game.reset();
-    ClearTable();
-    Preferences::Fullscreen = true;
-    Preferences::LaunchCount = 0;
-    Preferences::GameData.clear();
+  static void RemoveFile() {
     if (const auto file = Preferences::GetPrefFile(false)) std::filesystem::remove(*file);
   }
 
-  static void ClearTable() {
-    for (auto* list : {&WindowManager::iLeft, &WindowManager::iTop, &WindowManager::iWidth, &WindowManager::iHeight})
-      list->clear();
-    WindowManager::sKey.clear();
+  // Back to the state before a launch, with no preferences file.
+  void EndRun() {
+    app.reset();
+    RemoveFile();
+    app = std::make_unique<TestApp>();
   }
 
   // A preferences file from an earlier run: the window mode, the normal
   // window at 150, 120, 640 x 480, four launches, and a game at score 12
   // whose board holds squares only, which no deal gives.
   static void StoreEarlierRun(bool fullscreen) {
-    {
-      GameInstance saved;
-      saved.SkipLevels(12);
-      std::fill(saved.Shape.begin(), saved.Shape.end(), ShapeCode::Square);
-      Preferences::GameData = saved.GetState();
-    }
-    Preferences::Fullscreen = fullscreen;
-    Preferences::LaunchCount = 4;
-    WindowManager::WindowBoundsFromString("main 150 120 640 480");
-    Preferences::Save();
-    Preferences::GameData.clear();
-    Preferences::Fullscreen = true;
-    Preferences::LaunchCount = 0;
-    ClearTable();
+    StoreObjects earlier;
+    GameInstance saved;
+    saved.SkipLevels(12);
+    std::fill(saved.Shape.begin(), saved.Shape.end(), ShapeCode::Square);
+    earlier.preferences.GameData = saved.GetState();
+    earlier.preferences.Fullscreen = fullscreen;
+    earlier.preferences.LaunchCount = 4;
+    earlier.windowManager.WindowBoundsFromString("main 150 120 640 480");
+    earlier.preferences.Save();
   }
 
   Recorders recorders;
+  std::unique_ptr<TestApp> app = std::make_unique<TestApp>();
 };
 
 }  // namespace
@@ -225,15 +214,18 @@ TEST_F(ShellOrderTest, LaunchOrder) {
   };
   for (const Case& c : cases) {
     c.before();
-    WindowLog log(LaunchState);
-    log.Add("before Open");
-    App::Event_Open();
-    log.Add("Open returned");
-    std::vector<std::string> expected = {"before Open: launch 0, no game, draws into nothing, normal at -, table '', " +
-                                         none};
-    expected.insert(expected.end(), c.steps.begin(), c.steps.end());
-    EXPECT_EQ(log.steps, expected) << c.what;
-    EXPECT_TRUE(recorders.sounds.empty()) << c.what << ": the fresh board comes without a sound";
+    {
+      WindowLog log([this] { return LaunchState(app.get()); });
+      log.Add("before Open");
+      app->Event_Open();
+      log.Add("Open returned");
+      std::vector<std::string> expected = {
+          "before Open: launch 0, no game, draws into nothing, normal at -, table '', " + none};
+      expected.insert(expected.end(), c.steps.begin(), c.steps.end());
+      EXPECT_EQ(log.steps, expected) << c.what;
+      EXPECT_TRUE(recorders.sounds.empty()) << c.what << ": the fresh board comes without a sound";
+    }
+    // The log goes first: the closes of the ending run are not its to see.
     EndRun();
   }
 }
@@ -243,15 +235,15 @@ TEST_F(ShellOrderTest, LaunchOrder) {
 // the table, and only then does Close write the game and the bounds into
 // the file; the loop ends last, with status 0.
 TEST_F(ShellOrderTest, QuitOrder) {
-  const auto closeWindow = [] { App::MenuAction("FileClose"); };
-  const auto quitItem = [] {
-    auto* window = dynamic_cast<QWidget*>(App::GetGameWindow());
+  const auto closeWindow = [this] { app->MenuAction("FileClose"); };
+  const auto quitItem = [this] {
+    auto* window = dynamic_cast<QWidget*>(app->GetGameWindow());
     window->findChild<QAction*>("FileQuit")->trigger();
   };
   // As the window system asks: a close box, or a window manager's close key.
-  const auto windowSystemClose = [] {
+  const auto windowSystemClose = [this] {
     QCloseEvent close;
-    QCoreApplication::sendEvent(dynamic_cast<QWidget*>(App::GetGameWindow())->windowHandle(), &close);
+    QCoreApplication::sendEvent(dynamic_cast<QWidget*>(app->GetGameWindow())->windowHandle(), &close);
   };
   const std::string fullscreenSteps[] = {
       "close fullscreen: quitting, open [fullscreen], table 'main 150 120 640 480', file 'main 150 120 640 480' score 12",
@@ -289,22 +281,22 @@ TEST_F(ShellOrderTest, QuitOrder) {
   };
   for (const Case& c : cases) {
     StoreEarlierRun(c.fullscreen);
-    App::Event_Open();
-    GameManager::game->SkipLevels(2);
+    app->Event_Open();
+    app->gameManager.game->SkipLevels(2);
     if (WinGame* normal = WinGame::IfOpen()) normal->setGeometry(200, 160, 700, 500);
 
-    WindowLog log(QuitState);
+    WindowLog log([this] { return QuitState(app.get()); });
     platform::QuitSequence quit(
-        [&log] {
+        [&log, this] {
           log.Add("Close");
-          App::Event_Close();
+          app->Event_Close();
           log.Add("saved");
         },
         [&log](int status) { log.steps.push_back("loop ends with " + std::to_string(status)); });
     c.request();
     const std::vector<std::string> steps = log.steps;
     EXPECT_EQ(steps, c.steps) << c.what;
-    App::MenuAction("FileClose");
+    app->MenuAction("FileClose");
     EXPECT_EQ(log.steps, steps) << c.what << ": a second request changes nothing";
     EndRun();
   }
@@ -315,12 +307,12 @@ TEST_F(ShellOrderTest, QuitOrder) {
 // quit.
 TEST_F(ShellOrderTest, ToggleOrder) {
   StoreEarlierRun(true);
-  App::Event_Open();
-  WindowLog log(ToggleState);
+  app->Event_Open();
+  WindowLog log([this] { return ToggleState(app.get()); });
   bool quitRequested = false;
   platform::QuitSequence quit(nullptr, [&](int) { quitRequested = true; });
 
-  App::ToggleFullscreen();
+  app->ToggleFullscreen();
   EXPECT_EQ(log.steps, (std::vector<std::string>{
                            "show normal: fullscreen on, draws into normal, normal at 150 120 640 480, "
                            "table 'main 150 120 640 480'",
@@ -329,13 +321,13 @@ TEST_F(ShellOrderTest, ToggleOrder) {
   log.steps.clear();
   WinGame::IfOpen()->setGeometry(200, 160, 700, 500);
 
-  App::ToggleFullscreen();
+  app->ToggleFullscreen();
   EXPECT_EQ(log.steps, (std::vector<std::string>{
                            "show fullscreen: fullscreen off, draws into fullscreen, normal at 200 160 700 500, "
                            "table 'main 150 120 640 480'",
                            "close normal: fullscreen on, draws into fullscreen, normal at 200 160 700 500, "
                            "table 'main 150 120 640 480'"}));
-  EXPECT_EQ(WindowManager::WindowBoundsString(), "main 200 160 700 500") << "the close stored the last bounds";
+  EXPECT_EQ(app->windowManager.WindowBoundsString(), "main 200 160 700 500") << "the close stored the last bounds";
   EXPECT_FALSE(quitRequested) << "closing the normal window while it is not the game window is no quit";
   EXPECT_FALSE(platform::Application::Quitting());
 }

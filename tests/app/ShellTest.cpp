@@ -9,6 +9,7 @@
 #include "store/WindowManager.h"
 #include "platform/Screens.h"
 #include "support/Recorders.h"
+#include "support/TestApp.h"
 #include "view/GameView.h"
 
 #include <QGuiApplication>
@@ -23,88 +24,77 @@ namespace {
 class ShellTest : public testing::Test {
  protected:
   ShellTest() {
-    WindowManager::sKey.clear();
     // Every test starts as a first launch.
     if (const auto file = Preferences::GetPrefFile(false)) std::filesystem::remove(*file);
   }
-  ~ShellTest() override {
-    App::DelayPreload.reset();
-    App::tmrDC.reset();
-    App::GameWindowSource = nullptr;
-    Recorders::CloseWindows();
-    App::ForgetGame();
-    GameManager::game.reset();
-    for (auto* list : {&WindowManager::iLeft, &WindowManager::iTop, &WindowManager::iWidth, &WindowManager::iHeight})
-      list->clear();
-    WindowManager::sKey.clear();
-  }
 
   Recorders recorders;
+  TestApp app;
 };
 
 }  // namespace
 
 TEST_F(ShellTest, FirstLaunchOpensFullscreenAfterTheNormalWindow) {
-  App::Event_Open();
-  ASSERT_TRUE(GameManager::game);
-  EXPECT_TRUE(Preferences::Fullscreen);
-  EXPECT_EQ(Preferences::LaunchCount, 1);
+  app.Event_Open();
+  ASSERT_TRUE(app.gameManager.game);
+  EXPECT_TRUE(app.preferences.Fullscreen);
+  EXPECT_EQ(app.preferences.LaunchCount, 1);
   ASSERT_TRUE(WinGameFullscreen::IfOpen());
   EXPECT_FALSE(WinGame::IfOpen()) << "the normal window closes once the fullscreen one is shown";
-  EXPECT_EQ(WindowManager::sKey, std::vector<std::string>{"main"}) << "its close stored its bounds";
-  EXPECT_EQ(WindowManager::iWidth.at(0), 600);
-  EXPECT_EQ(App::Presenter->ViewRef, static_cast<platform::Canvas*>(WinGameFullscreen::IfOpen()->view()));
-  EXPECT_EQ(App::GetGameWindow(), WinGameFullscreen::IfOpen());
-  ASSERT_TRUE(App::DelayPreload && App::tmrDC);
-  EXPECT_EQ(App::DelayPreload->Period(), 10);
-  EXPECT_EQ(App::DelayPreload->Mode(), platform::Timer::Single);
-  EXPECT_EQ(App::tmrDC->Period(), 3000);
-  EXPECT_EQ(App::tmrDC->Mode(), platform::Timer::Multiple);
+  EXPECT_EQ(app.windowManager.sKey, std::vector<std::string>{"main"}) << "its close stored its bounds";
+  EXPECT_EQ(app.windowManager.iWidth.at(0), 600);
+  EXPECT_EQ(app.Presenter->ViewRef, static_cast<platform::Canvas*>(WinGameFullscreen::IfOpen()->view()));
+  EXPECT_EQ(app.GetGameWindow(), WinGameFullscreen::IfOpen());
+  ASSERT_TRUE(app.DelayPreload && app.tmrDC);
+  EXPECT_EQ(app.DelayPreload->Period(), 10);
+  EXPECT_EQ(app.DelayPreload->Mode(), platform::Timer::Single);
+  EXPECT_EQ(app.tmrDC->Period(), 3000);
+  EXPECT_EQ(app.tmrDC->Mode(), platform::Timer::Multiple);
 }
 
 TEST_F(ShellTest, SavedGameIsResumedAtItsLevel) {
   {
     GameInstance saved;
     saved.SkipLevels(12);
-    Preferences::GameData = saved.GetState();
+    app.preferences.GameData = saved.GetState();
   }
-  Preferences::Save();
-  Preferences::GameData.clear();
-  App::Event_Open();
-  EXPECT_EQ(GameManager::game->Score, 12);
-  EXPECT_EQ(GameManager::game->BoardSize, 4);
-  EXPECT_EQ(GameManager::game->CountDown, 5);
-  EXPECT_FALSE(GameManager::game->IsPaused());
+  app.preferences.Save();
+  app.preferences.GameData.clear();
+  app.Event_Open();
+  EXPECT_EQ(app.gameManager.game->Score, 12);
+  EXPECT_EQ(app.gameManager.game->BoardSize, 4);
+  EXPECT_EQ(app.gameManager.game->CountDown, 5);
+  EXPECT_FALSE(app.gameManager.game->IsPaused());
 }
 
 TEST_F(ShellTest, ToggleFullscreenBothWays) {
-  App::Event_Open();
-  App::ToggleFullscreen();
-  EXPECT_FALSE(Preferences::Fullscreen);
+  app.Event_Open();
+  app.ToggleFullscreen();
+  EXPECT_FALSE(app.preferences.Fullscreen);
   ASSERT_TRUE(WinGame::IfOpen());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(WinGameFullscreen::IfOpen());
-  EXPECT_EQ(App::Presenter->ViewRef, static_cast<platform::Canvas*>(WinGame::IfOpen()->view()));
+  EXPECT_EQ(app.Presenter->ViewRef, static_cast<platform::Canvas*>(WinGame::IfOpen()->view()));
   WinGame::IfOpen()->setGeometry(150, 120, 640, 480);
 
-  App::ToggleFullscreen();
-  EXPECT_TRUE(Preferences::Fullscreen);
+  app.ToggleFullscreen();
+  EXPECT_TRUE(app.preferences.Fullscreen);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(WinGame::IfOpen());
   ASSERT_TRUE(WinGameFullscreen::IfOpen());
-  EXPECT_EQ(WindowManager::WindowBoundsString(), "main 150 120 640 480");
+  EXPECT_EQ(app.windowManager.WindowBoundsString(), "main 150 120 640 480");
 
-  App::ToggleFullscreen();
+  app.ToggleFullscreen();
   EXPECT_EQ(WinGame::IfOpen()->geometry(), QRect(150, 120, 640, 480)) << "the normal window comes back where it was";
 }
 
 TEST_F(ShellTest, DeactivationPausesARunningCountdown) {
-  App::Event_Open();
-  App::Event_Deactivate();
-  EXPECT_TRUE(GameManager::game->IsPaused());
-  GameManager::game->DoBlankout();
-  App::Event_Deactivate();
-  EXPECT_FALSE(GameManager::game->IsPaused());
+  app.Event_Open();
+  app.Event_Deactivate();
+  EXPECT_TRUE(app.gameManager.game->IsPaused());
+  app.gameManager.game->DoBlankout();
+  app.Event_Deactivate();
+  EXPECT_FALSE(app.gameManager.game->IsPaused());
 }
 
 TEST_F(ShellTest, MenuEntriesInOrder) {
@@ -144,38 +134,38 @@ TEST_F(ShellTest, MenuEntriesInOrder) {
 }
 
 TEST_F(ShellTest, MenuHandlers) {
-  App::Event_Open();
-  GameInstance& game = *GameManager::game;
+  app.Event_Open();
+  GameInstance& game = *app.gameManager.game;
   game.SkipLevels(3);
-  App::MenuAction("FileReload");
+  app.MenuAction("FileReload");
   EXPECT_EQ(game.Score, 3);
-  App::MenuAction("FilePauseResume");
+  app.MenuAction("FilePauseResume");
   EXPECT_TRUE(game.IsPaused());
-  App::MenuAction("FileHighscore");
+  app.MenuAction("FileHighscore");
   EXPECT_EQ(game.ViewMode, ViewModes::Highscore);
-  App::MenuAction("FileAbout");
+  app.MenuAction("FileAbout");
   EXPECT_EQ(game.ViewMode, ViewModes::About);
   recorders.sounds.clear();
-  App::MenuAction("FileNewGame");
+  app.MenuAction("FileNewGame");
   EXPECT_EQ(game.Score, 0);
   EXPECT_EQ(recorders.sounds, (std::vector<PlayedSound>{{"FlipPiece.mp3", 100}}));
 
-  App::MenuAction("FileMute");
-  App::Event_EnableMenuItems();
+  app.MenuAction("FileMute");
+  app.Event_EnableMenuItems();
   EXPECT_EQ(MenuBar1::Get().Child("FileMute")->Caption, "Unmute");
-  App::MenuAction("FileMute");
-  App::Event_EnableMenuItems();
+  app.MenuAction("FileMute");
+  app.Event_EnableMenuItems();
   EXPECT_EQ(MenuBar1::Get().Child("FileMute")->Caption, "Mute");
 
-  for (const char* entry : {"HelpWebsite", "HelpContact", "HelpShareOnFacebook"}) App::MenuAction(entry);
+  for (const char* entry : {"HelpWebsite", "HelpContact", "HelpShareOnFacebook"}) app.MenuAction(entry);
   EXPECT_EQ(recorders.urls, (std::vector<std::string>{
                                 "http://www.larkfen.com/pemola.html", "http://www.larkfen.com/contact.html?s=Pemola",
                                 "https://www.facebook.com/sharer.php?u=http%3A%2F%2Fwww.larkfen.com%2Fpemola%2F"}));
-  EXPECT_FALSE(App::MenuAction("EditCopy")) << "editing entries have no handler of the game's";
+  EXPECT_FALSE(app.MenuAction("EditCopy")) << "editing entries have no handler of the game's";
 }
 
 TEST_F(ShellTest, FullscreenMenuShowsAtTheEdges) {
-  App::Event_Open();
+  app.Event_Open();
   WinGameFullscreen* window = WinGameFullscreen::IfOpen();
   ASSERT_TRUE(window);
   EXPECT_FALSE(window->MenuBarVisible()) << "hidden on the first screen";
@@ -209,7 +199,7 @@ TEST_F(ShellTest, FullscreenViewStartsBelowABarThatStays) {
   const Case cases[] = {{{{elsewhere, elsewhere}, {here, here}}, true}, {{{here, here}}, false}};
   for (const Case& c : cases) {
     platform::SetScreensSource([&] { return c.screens; });
-    App::Event_Open();
+    app.Event_Open();
     WinGameFullscreen* window = WinGameFullscreen::IfOpen();
     ASSERT_TRUE(window);
     const auto* bar = window->findChild<QMenuBar*>();
@@ -224,10 +214,10 @@ TEST_F(ShellTest, FullscreenViewStartsBelowABarThatStays) {
     EXPECT_EQ(window->view()->geometry().top(), c.stays ? bar->geometry().bottom() + 1 : 0) << "stays " << c.stays;
     EXPECT_EQ(window->view()->geometry().bottom(), window->height() - 1);
     platform::SetScreensSource(nullptr);
-    App::DelayPreload.reset();
-    App::tmrDC.reset();
+    app.DelayPreload.reset();
+    app.tmrDC.reset();
     Recorders::CloseWindows();
-    App::ForgetGame();
-    GameManager::game.reset();
+    app.ForgetGame();
+    app.gameManager.game.reset();
   }
 }

@@ -9,6 +9,7 @@
 #include "support/FakeWindow.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -17,26 +18,19 @@ class WinHighscoreTest : public testing::Test {
   WinHighscoreTest() {
     platform::Dialog::SetShowObserver([this](platform::Dialog&) { ++shown; });
     platform::SetMyCardSource([this] { return card; });
-    GameManager::game = std::make_unique<GameInstance>();
-    App::ShowGame();
-    App::Presenter->Attach(&canvas);
+    app.gameManager.game = std::make_unique<GameInstance>();
+    app.ShowGame();
+    app.Presenter->Attach(&canvas);
   }
   ~WinHighscoreTest() override {
     platform::Dialog::SetShowObserver(nullptr);
     platform::SetMyCardSource(nullptr);
     platform::MenuBar::SetApplicationMenuBar(nullptr);
-    App::GameWindowSource = nullptr;
-    App::ForgetGame();
-    GameManager::game.reset();
-    HighscoreManager::ScoreName.clear();
-    HighscoreManager::ScoreLevel.clear();
-    HighscoreManager::ScoreDate.clear();
-    HighscoreManager::ScoreNew.clear();
   }
 
   // Loses a game on purpose at the given score; the dialog opens.
   platform::Dialog& LoseAt(int32_t score) {
-    GameInstance& game = *GameManager::game;
+    GameInstance& game = *app.gameManager.game;
     game.SkipLevels(score);
     Answer(game, false);
     EXPECT_TRUE(WinHighscore::IfOpen());
@@ -44,6 +38,7 @@ class WinHighscoreTest : public testing::Test {
   }
 
   Recorders recorders;
+  TestApp app;
   FakeCanvas canvas;
   std::optional<platform::Card> card;
   int shown = 0;
@@ -57,33 +52,33 @@ TEST_F(WinHighscoreTest, AddEntersTheNameLevelAndEndDate) {
   EXPECT_EQ(dialog.Text("lblMessage"), "You made it to level 7! Add your name to the highscore list?");
   EXPECT_EQ(dialog.Text("btnCancel"), "Skip");
   EXPECT_EQ(dialog.Text("btnAdd"), "Add");
-  const double ended = GameManager::game->GameEndDate->TotalSeconds;
+  const double ended = app.gameManager.game->GameEndDate->TotalSeconds;
   dialog.SetText("textName", "Ada");
   dialog.Press("btnAdd");
-  EXPECT_EQ(HighscoreManager::ScoreName, std::vector<std::string>{"Ada"});
-  EXPECT_EQ(HighscoreManager::ScoreLevel, std::vector<int32_t>{7});
-  EXPECT_EQ(HighscoreManager::ScoreDate, std::vector<double>{ended});
-  EXPECT_EQ(HighscoreManager::ScoreNew, std::vector<bool>{true});
-  EXPECT_EQ(GameManager::game->Score, 0);
-  EXPECT_EQ(GameManager::game->ViewMode, ViewModes::Highscore);
-  EXPECT_TRUE(GameManager::game->IsPaused()) << "the highscore screen stops the new countdown";
+  EXPECT_EQ(app.highscoreManager.ScoreName, std::vector<std::string>{"Ada"});
+  EXPECT_EQ(app.highscoreManager.ScoreLevel, std::vector<int32_t>{7});
+  EXPECT_EQ(app.highscoreManager.ScoreDate, std::vector<double>{ended});
+  EXPECT_EQ(app.highscoreManager.ScoreNew, std::vector<bool>{true});
+  EXPECT_EQ(app.gameManager.game->Score, 0);
+  EXPECT_EQ(app.gameManager.game->ViewMode, ViewModes::Highscore);
+  EXPECT_TRUE(app.gameManager.game->IsPaused()) << "the highscore screen stops the new countdown";
   EXPECT_FALSE(WinHighscore::IfOpen());
-  EXPECT_TRUE(Preferences::UserName.empty()) << "a typed name is not kept as the proposal";
+  EXPECT_TRUE(app.preferences.UserName.empty()) << "a typed name is not kept as the proposal";
 }
 
 TEST_F(WinHighscoreTest, SkipChangesNothingButStartsAnew) {
   platform::Dialog& dialog = LoseAt(3);
-  EXPECT_TRUE(GameManager::game->IsGameOver) << "the game stays lost until a button acts";
+  EXPECT_TRUE(app.gameManager.game->IsGameOver) << "the game stays lost until a button acts";
   dialog.Press("btnCancel");
-  EXPECT_TRUE(HighscoreManager::ScoreName.empty());
-  EXPECT_EQ(GameManager::game->Score, 0);
-  EXPECT_FALSE(GameManager::game->IsGameOver);
-  EXPECT_EQ(GameManager::game->ViewMode, ViewModes::Game);
+  EXPECT_TRUE(app.highscoreManager.ScoreName.empty());
+  EXPECT_EQ(app.gameManager.game->Score, 0);
+  EXPECT_FALSE(app.gameManager.game->IsGameOver);
+  EXPECT_EQ(app.gameManager.game->ViewMode, ViewModes::Game);
 }
 
 TEST_F(WinHighscoreTest, AnEmptyNameIsAccepted) {
   LoseAt(2).Press("btnAdd");
-  EXPECT_EQ(HighscoreManager::ScoreName, std::vector<std::string>{""});
+  EXPECT_EQ(app.highscoreManager.ScoreName, std::vector<std::string>{""});
 }
 
 TEST_F(WinHighscoreTest, ANameOfAnyLengthIsKeptWhole) {
@@ -91,9 +86,9 @@ TEST_F(WinHighscoreTest, ANameOfAnyLengthIsKeptWhole) {
   const std::string name = std::string(40000, 'a') + "z";
   dialog.SetText("textName", name);
   dialog.Press("btnAdd");
-  ASSERT_EQ(HighscoreManager::ScoreName.size(), 1u);
-  EXPECT_EQ(HighscoreManager::ScoreName[0].size(), name.size());
-  EXPECT_EQ(HighscoreManager::ScoreName[0], name);
+  ASSERT_EQ(app.highscoreManager.ScoreName.size(), 1u);
+  EXPECT_EQ(app.highscoreManager.ScoreName[0].size(), name.size());
+  EXPECT_EQ(app.highscoreManager.ScoreName[0], name);
 }
 
 TEST_F(WinHighscoreTest, ProposalFromTheUsersCard) {
@@ -113,11 +108,11 @@ TEST_F(WinHighscoreTest, ProposalFromTheUsersCard) {
   };
   for (const Case& c : cases) {
     card = c.card;
-    Preferences::UserName = c.userName;
-    GameManager::game->NewGame(false);
+    app.preferences.UserName = c.userName;
+    app.gameManager.game->NewGame(false);
     platform::Dialog& dialog = LoseAt(1);
     EXPECT_EQ(dialog.Text("textName"), c.proposed);
-    EXPECT_EQ(Preferences::UserName, c.proposed);
+    EXPECT_EQ(app.preferences.UserName, c.proposed);
     dialog.Press("btnCancel");
   }
 }
@@ -131,8 +126,8 @@ TEST_F(WinHighscoreTest, MenuBarShownAsTheGameWindowShowsIt) {
     bool menuBar;
   };
   for (const Case& c : {Case{&normal, true}, Case{&fullscreen, false}, Case{nullptr, false}}) {
-    App::GameWindowSource = [&] { return c.gameWindow; };
-    GameManager::game->NewGame(false);
+    app.GameWindowSource = [&] { return c.gameWindow; };
+    app.gameManager.game->NewGame(false);
     platform::Dialog& dialog = LoseAt(2);
     EXPECT_EQ(dialog.MenuBarVisible(), c.menuBar) << (c.gameWindow ? "window with its bar " : "no window ")
                                                   << c.menuBar;
@@ -144,22 +139,22 @@ TEST_F(WinHighscoreTest, MenuBarShownAsTheGameWindowShowsIt) {
 // entries pass, while muting, the web pages and quitting still work.
 TEST_F(WinHighscoreTest, GameEntriesWaitForTheAnswer) {
   LoseAt(4);
-  const GameInstance& game = *GameManager::game;
+  const GameInstance& game = *app.gameManager.game;
   for (const char* entry :
        {"FileNewGame", "FileReload", "FilePauseResume", "FileHighscore", "FileAbout", "FileFullscreen"}) {
-    EXPECT_TRUE(App::MenuAction(entry));
+    EXPECT_TRUE(app.MenuAction(entry));
     EXPECT_TRUE(game.IsGameOver) << entry;
     EXPECT_EQ(game.Score, 4) << entry;
     EXPECT_EQ(game.ViewMode, ViewModes::Game) << entry;
-    EXPECT_TRUE(Preferences::Fullscreen) << entry;
+    EXPECT_TRUE(app.preferences.Fullscreen) << entry;
     EXPECT_TRUE(WinHighscore::IfOpen()) << entry;
   }
-  App::MenuAction("FileMute");
-  EXPECT_TRUE(Preferences::SoundMute);
-  App::MenuAction("HelpWebsite");
+  app.MenuAction("FileMute");
+  EXPECT_TRUE(app.preferences.SoundMute);
+  app.MenuAction("HelpWebsite");
   EXPECT_EQ(recorders.urls.size(), 1u);
 
   WinHighscore::IfOpen()->Window().Press("btnCancel");
-  App::MenuAction("FileHighscore");
+  app.MenuAction("FileHighscore");
   EXPECT_EQ(game.ViewMode, ViewModes::Highscore) << "once answered, the entries act again";
 }

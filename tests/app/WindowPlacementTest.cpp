@@ -13,21 +13,12 @@ namespace {
 class WindowPlacementTest : public testing::Test {
  protected:
   WindowPlacementTest() {
-    ClearTables();
     platform::SetScreensSource([this] { return screens; });
     platform::Window::SetOpenWindowsSource([this] { return windows; });
   }
   ~WindowPlacementTest() override {
     platform::SetScreensSource(nullptr);
     platform::Window::SetOpenWindowsSource(nullptr);
-    ClearTables();
-  }
-  static void ClearTables() {
-    for (auto* list : {&WindowManager::iLeft, &WindowManager::iTop, &WindowManager::iWidth, &WindowManager::iHeight,
-                       &WindowManager::iLastX, &WindowManager::iLastY, &WindowManager::iLastWidth,
-                       &WindowManager::iLastHeight})
-      list->clear();
-    WindowManager::sKey.clear();
   }
 
   // A 1440 x 900 screen with a 24-pixel panel at its top.
@@ -35,6 +26,7 @@ class WindowPlacementTest : public testing::Test {
 
   std::vector<platform::Screen> screens = {Laptop()};
   std::vector<platform::Window*> windows;
+  WindowManager windowManager;
 };
 
 }  // namespace
@@ -80,13 +72,13 @@ TEST_F(WindowPlacementTest, ScreenOfAWindow) {
 }
 
 TEST_F(WindowPlacementTest, StoredBoundsComeBackWithinLimitsAndOnScreen) {
-  WindowManager::WindowBoundsFromString("main 120 80 0 0");
+  windowManager.WindowBoundsFromString("main 120 80 0 0");
   FakeWindow w(10, 10, 600, 400);
-  WindowManager::GetBounds(&w, "main");
+  windowManager.GetBounds(&w, "main");
   EXPECT_EQ(w.Bounds(), (platform::Rect{120, 80, 200, 300}));
 
   FakeWindow unknown(10, 10, 600, 400);
-  WindowManager::GetBounds(&unknown, "other");
+  windowManager.GetBounds(&unknown, "other");
   EXPECT_EQ(unknown.Bounds(), (platform::Rect{10, 46, 600, 400})) << "no entry: own bounds, kept on screen";
 }
 
@@ -96,12 +88,12 @@ TEST_F(WindowPlacementTest, StoredEdgesFarOutComeBackOnScreen) {
   const char* stored[] = {"main 2147483547 100 600 400", "main 100 2147483547 600 400",
                           "main -2147483648 -2147483648 600 400", "main 2147483647 2147483647 2147483647 2147483647"};
   for (const char* text : stored) {
-    ClearTables();
-    WindowManager::WindowBoundsFromString(text);
+    WindowManager windowManager;
+    windowManager.WindowBoundsFromString(text);
     platform::WindowWidget window;
     window.setMinimumSize(200, 300);
     window.setMaximumSize(32000, 32000);
-    WindowManager::GetBounds(&window, "main");
+    windowManager.GetBounds(&window, "main");
     const platform::Rect area = Laptop().Available;
     EXPECT_GE(window.Left(), area.Left) << text;
     EXPECT_GE(window.Top(), area.Top) << text;
@@ -112,34 +104,34 @@ TEST_F(WindowPlacementTest, StoredEdgesFarOutComeBackOnScreen) {
 
 TEST_F(WindowPlacementTest, KeysWithSpacesAndUnderscoresNameOneEntry) {
   FakeWindow first(100, 100, 600, 400);
-  WindowManager::StoreBounds(&first, "high score");
+  windowManager.StoreBounds(&first, "high score");
   FakeWindow second(200, 150, 700, 500);
-  WindowManager::StoreBounds(&second, "high_score");
-  EXPECT_EQ(WindowManager::WindowBoundsString(), "high_score 200 150 700 500");
+  windowManager.StoreBounds(&second, "high_score");
+  EXPECT_EQ(windowManager.WindowBoundsString(), "high_score 200 150 700 500");
   FakeWindow restored(0, 0, 600, 400);
-  WindowManager::GetBounds(&restored, "high score");
+  windowManager.GetBounds(&restored, "high score");
   EXPECT_EQ(restored.Bounds(), second.Bounds());
-  WindowManager::StoreBounds(nullptr, "x");
-  WindowManager::GetBounds(nullptr, "x");
-  EXPECT_EQ(WindowManager::sKey.size(), 1u);
+  windowManager.StoreBounds(nullptr, "x");
+  windowManager.GetBounds(nullptr, "x");
+  EXPECT_EQ(windowManager.sKey.size(), 1u);
 }
 
 TEST_F(WindowPlacementTest, DisplayWatchSeesAddedRemovedAndChangedScreens) {
   FakeWindow w(1500, 100, 600, 400);
   windows = {&w};
-  EXPECT_TRUE(WindowManager::CheckDisplayChange()) << "the first look always finds a change";
+  EXPECT_TRUE(windowManager.CheckDisplayChange()) << "the first look always finds a change";
   EXPECT_EQ(w.Bounds(), (platform::Rect{840, 100, 600, 400})) << "windows are kept on a screen after a change";
-  EXPECT_FALSE(WindowManager::CheckDisplayChange());
+  EXPECT_FALSE(windowManager.CheckDisplayChange());
 
   screens.push_back(Laptop(1440));
-  EXPECT_TRUE(WindowManager::CheckDisplayChange()) << "an added screen is a change";
+  EXPECT_TRUE(windowManager.CheckDisplayChange()) << "an added screen is a change";
   w.left = 1500;
-  EXPECT_FALSE(WindowManager::CheckDisplayChange());
+  EXPECT_FALSE(windowManager.CheckDisplayChange());
   screens.pop_back();
-  EXPECT_TRUE(WindowManager::CheckDisplayChange()) << "a removed screen is a change";
+  EXPECT_TRUE(windowManager.CheckDisplayChange()) << "a removed screen is a change";
   EXPECT_EQ(w.Bounds(), (platform::Rect{840, 100, 600, 400})) << "its window comes back onto the screen left";
-  EXPECT_EQ(WindowManager::iLastX.size(), 1u);
+  EXPECT_EQ(windowManager.iLastX.size(), 1u);
 
   screens[0].Available.Height = 800;  // a dock appears
-  EXPECT_TRUE(WindowManager::CheckDisplayChange());
+  EXPECT_TRUE(windowManager.CheckDisplayChange());
 }

@@ -7,6 +7,7 @@
 
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "support/StoreObjects.h"
 #include "view/GamePresenter.h"
 
 namespace {
@@ -64,8 +65,9 @@ void ExpectLevel(const GameInstance& game) {
 class LevelRulesTest : public testing::Test {
  protected:
   Recorders recorders;
+  StoreObjects store;
   GameInstance game;
-  GamePresenter shown{game};
+  GamePresenter shown{game, store.preferences, store.highscoreManager};
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "store/HighscoreManager.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "support/TestApp.h"
 #include "view/GamePresenter.h"
 
 namespace {
@@ -40,12 +41,13 @@ class PlayTest : public testing::Test {
   }
 
   Recorders recorders;
+  TestApp app;
   GameInstance game;
   // What shows the game (no view until a test gives it one), and what
   // decides the dialogs after it: the name dialog is the test's to see.
-  GamePresenter shown{game};
+  GamePresenter shown{game, app.preferences, app.highscoreManager};
   std::function<void()> askForName;
-  GameDialogs dialogs{game, shown, [this] { askForName(); }};
+  GameDialogs dialogs{app, game, shown, [this] { askForName(); }};
 };
 
 PlayedSound Correct{"CorrectSound.mp3", 50};
@@ -167,7 +169,7 @@ TEST_F(PlayTest, QualifyingLossWaitsForTheHighscoreDialog) {
 }
 
 TEST_F(PlayTest, FullTableTurnsAwayALowResult) {
-  HighscoreManager::ScoreLevel.assign(20, 10);
+  app.highscoreManager.ScoreLevel.assign(20, 10);
   FakeCanvas canvas;
   shown.Attach(&canvas);
   game.SkipLevels(10);  // level 11, but IsAHighscore is asked with 10
@@ -175,12 +177,12 @@ TEST_F(PlayTest, FullTableTurnsAwayALowResult) {
   askForName = [&] { ++shown; };
   Answer(game, false);
   EXPECT_EQ(shown, 0);
-  HighscoreManager::ScoreLevel.clear();
+  app.highscoreManager.ScoreLevel.clear();
 }
 
 TEST_F(PlayTest, AnswerOutsideTheSelectorOnlyBeeps) {
   for (const bool muted : {false, true}) {
-    Preferences::SoundMute = muted;
+    app.preferences.SoundMute = muted;
     game.DoBlankout();
     const auto board = game.Shape;
     const int32_t target = game.BlankoutTargetPiece;
@@ -227,20 +229,20 @@ TEST_F(PlayTest, SoundsOfPlay) {
       SCOPED_TRACE(c.event);
       game.NewGame(false);
       game.SkipLevels(c.score);
-      Preferences::SoundMute = muted;
+      app.preferences.SoundMute = muted;
       recorders.sounds.clear();
       c.act(game);
       EXPECT_EQ(recorders.sounds, muted ? std::vector<PlayedSound>{} : c.expected) << (muted ? "muted" : "");
-      Preferences::SoundMute = false;
+      app.preferences.SoundMute = false;
     }
   }
 }
 
 TEST_F(PlayTest, MuteIsReadAtTheMomentOfPlaying) {
-  Preferences::SoundMute = true;
+  app.preferences.SoundMute = true;
   Answer(game, true);
   EXPECT_TRUE(recorders.sounds.empty());
-  Preferences::SoundMute = false;
+  app.preferences.SoundMute = false;
   Answer(game, true);
   EXPECT_EQ(recorders.sounds, (std::vector<PlayedSound>{Correct}));
 }
@@ -267,7 +269,7 @@ class SharePromptTest : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    Preferences::LaunchCount = 3;
+    app.preferences.LaunchCount = 3;
   }
 };
 
@@ -285,7 +287,7 @@ TEST_F(SharePromptTest, FourthRightAnswerOfTheThirdLaunchAsksOnce) {
             "You won't see this message again. You can always share later via the Help menu. Thank you!");
   EXPECT_EQ(d.ActionCaption, "Share on Facebook");
   EXPECT_TRUE(d.CancelVisible);
-  EXPECT_TRUE(App::DisplayedReviewDialog);
+  EXPECT_TRUE(app.DisplayedReviewDialog);
   EXPECT_EQ(game.Score, 4);
   EXPECT_EQ(StateOf(game), State::Paused) << "the new board waits behind the prompt";
   EXPECT_TRUE(recorders.urls.empty()) << "cancel shares nothing";
@@ -306,7 +308,7 @@ TEST_F(SharePromptTest, ShareButtonOpensTheSharePage) {
 
 TEST_F(SharePromptTest, OnlyInTheThirdLaunch) {
   for (const int32_t launches : {0, 1, 2, 4, 100}) {
-    Preferences::LaunchCount = launches;
+    app.preferences.LaunchCount = launches;
     game.NewGame(false);
     for (int i = 0; i < 6; ++i) Answer(game, true);
   }

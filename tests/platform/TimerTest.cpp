@@ -10,7 +10,9 @@
 #include "platform/Ticks.h"
 #include "platform/Timer.h"
 #include "view/GamePresenter.h"
+#include "game/GameInstance.h"
 #include "support/Recorders.h"
+#include "support/StoreObjects.h"
 
 namespace {
 
@@ -74,9 +76,10 @@ TEST(TimerTest, TicksCountSixtiethsOfASecond) {
 // the board out after five one-second ticks, with no window anywhere.
 TEST(HeadlessGameTest, RealCountdownBlanksOutAfterFiveTicks) {
   Recorders recorders;
+  StoreObjects store;
   FakeCanvas canvas;
   GameInstance game;
-  GamePresenter shown(game);
+  GamePresenter shown(game, store.preferences, store.highscoreManager);
   shown.Attach(&canvas);
   QElapsedTimer clock;
   clock.start();

@@ -24,7 +24,6 @@
 #include "ToneTrack.h"
 #include "audio/AudioOutput.h"
 #include "platform/Sound.h"
-#include "store/Preferences.h"
 #include "view/SoundAssets.h"
 
 namespace {
@@ -100,10 +99,9 @@ class SoundServerTest : public testing::Test {
     });
     holding.get_future().wait();
     sounds[i] = platform::Sound::Open(paths[kSteps[i].tone]);
-    SoundAssets::PlayUnlessMuted(sounds[i].get());
+    SoundAssets::PlayUnlessMuted(sounds[i].get(), false);
     release.set_value();
   }
-  void TearDown() override { Preferences::SoundMute = false; }
 
   std::vector<ToneTrack> Tracks(const MonitorRecording& recording) const {
     const std::vector<int16_t> left = recording.Left();
@@ -148,9 +146,7 @@ TEST_F(SoundServerTest, EveryPlayIsHeardWhateverTheSilenceBeforeIt) {
       PlayStillDecoding(i);
       continue;
     }
-    Preferences::SoundMute = step.muted;
-    SoundAssets::PlayUnlessMuted(sounds[i].get());
-    Preferences::SoundMute = false;
+    SoundAssets::PlayUnlessMuted(sounds[i].get(), step.muted);
   }
   AwaitLastSound(recording);
 

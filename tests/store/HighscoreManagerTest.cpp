@@ -9,30 +9,32 @@
 #include "support/Bytes.h"
 #include "support/StoreState.h"
 
-namespace HighscoreManager {
 namespace {
 
 using Entry = std::tuple<std::string, int32_t, double, bool>;
 
-std::vector<Entry> table() {
-  std::vector<Entry> entries;
-  for (size_t i = 0; i < ScoreName.size(); ++i)
-    entries.emplace_back(ScoreName[i], ScoreLevel[i], ScoreDate[i], ScoreNew[i]);
-  return entries;
-}
-
-// A full table with levels 5, 10, 11, ..., 28.
-void fillTable() {
-  AddScore("lowest", 5, 0);
-  for (int32_t level = 10; level < 29; ++level) AddScore("p" + std::to_string(level), level, 100.0 * level);
-  ASSERT_EQ(ScoreName.size(), 20u);
-}
-
 const std::string TibbyEntry = Bytes({0x01}) + Record1("n", "Tibby W.") + Record1("l", "7") + Record1("d", "3500000000");
 const std::string TibbyTable = Bytes({0x01}) + Record1("e", TibbyEntry);
 
-class HighscoreManagerTest : public testing::Test {
+// The tests work on the fixture's own table, as its members.
+class HighscoreManagerTest : public testing::Test, public HighscoreManager {
  protected:
+  std::vector<Entry> table() const {
+    std::vector<Entry> entries;
+    for (size_t i = 0; i < ScoreName.size(); ++i)
+      entries.emplace_back(ScoreName[i], ScoreLevel[i], ScoreDate[i], ScoreNew[i]);
+    return entries;
+  }
+
+  // A full table with levels 5, 10, 11, ..., 28.
+  void fillTable() {
+    AddScore("lowest", 5, 0);
+    for (int32_t level = 10; level < 29; ++level) AddScore("p" + std::to_string(level), level, 100.0 * level);
+    ASSERT_EQ(ScoreName.size(), 20u);
+  }
+
+  void ClearTable() { static_cast<HighscoreManager&>(*this) = HighscoreManager(); }
+
   StoreState state;
 };
 
@@ -42,7 +44,7 @@ TEST_F(HighscoreManagerTest, StoredStringOfTheWorkedExample) {
   AddScore("Tibby W.", 7, 3500000000.0);
   EXPECT_EQ(GetScores(), TibbyTable);
 
-  StoreState::ClearTables();
+  ClearTable();
   LoadScores(TibbyTable);
   EXPECT_EQ(table(), (std::vector<Entry>{{"Tibby W.", 7, 3500000000.0, false}}));
   EXPECT_TRUE(state.messages.empty());
@@ -109,7 +111,7 @@ TEST_F(HighscoreManagerTest, StoredTableReadsBackWithoutMarks) {
   const std::string stored = GetScores();
   const auto before = table();
 
-  StoreState::ClearTables();
+  ClearTable();
   LoadScores(stored);
   ASSERT_EQ(ScoreName.size(), before.size());
   for (size_t i = 0; i < before.size(); ++i) {
@@ -161,29 +163,24 @@ TEST_F(HighscoreManagerTest, DamagedStoredTablesAreReadAsFarAsTheyGo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StoreState::ClearTables();
+    ClearTable();
     LoadScores(c.stored);
     EXPECT_EQ(table(), c.entries);
   }
 }
 
 }  // namespace
-}  // namespace HighscoreManager
-
-namespace HighscoreManager {
 
 // A name that looks like markup must not make the stored table read as
 // the text form, which holds no entries: the whole table would be lost.
 TEST_F(HighscoreManagerTest, NamesThatLookLikeTagsKeepTheTable) {
   for (const std::string name : {"<b>x</b>", "<e>1</e>", "<a></a>"}) {
-    StoreState::ClearTables();
+    ClearTable();
     AddScore(name, 9, 0);
     AddScore("Ann", 4, 0);
     const std::string stored = GetScores();
-    StoreState::ClearTables();
+    ClearTable();
     LoadScores(stored);
     EXPECT_EQ(ScoreName, (std::vector<std::string>{"Ann", name})) << name;
   }
 }
-
-}  // namespace HighscoreManager

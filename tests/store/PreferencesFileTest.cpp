@@ -2,6 +2,8 @@
 // things other than a regular file at its path.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QDir>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "store/Preferences.h"
+#include "support/StoreObjects.h"
 #include "support/StoreState.h"
 
 namespace {
@@ -77,56 +80,65 @@ class SmallDisk {
 };
 
 // A table of twenty results and a game, as a long-played file holds them.
-void fillTheStore() {
+void fillTheStore(StoreObjects* store) {
   for (int i = 0; i < 20; ++i) {
-    HighscoreManager::ScoreName.push_back("Player number " + std::to_string(i) + std::string(500, 'n'));
-    HighscoreManager::ScoreLevel.push_back(i + 1);
-    HighscoreManager::ScoreDate.push_back(3.8e9 + i);
-    HighscoreManager::ScoreNew.push_back(false);
+    store->highscoreManager.ScoreName.push_back("Player number " + std::to_string(i) + std::string(500, 'n'));
+    store->highscoreManager.ScoreLevel.push_back(i + 1);
+    store->highscoreManager.ScoreDate.push_back(3.8e9 + i);
+    store->highscoreManager.ScoreNew.push_back(false);
   }
-  Preferences::KeyboardHint = 9;
+  store->preferences.KeyboardHint = 9;
 }
 
 class PreferencesFileTest : public testing::Test {
  protected:
+  // Objects as at a new launch, the files left as they are.
+  void Relaunch() { store = std::make_unique<StoreObjects>(); }
+  // A first launch: no files either.
+  void Reset() {
+    StoreState::RemoveFiles();
+    Relaunch();
+  }
+
   StoreState state;
+  std::unique_ptr<StoreObjects> store = std::make_unique<StoreObjects>();
 };
 
 TEST_F(PreferencesFileTest, ASaveThatDoesNotFitChangesNothingOnDisk) {
   SmallDisk disk;
   if (!disk.mounted) GTEST_SKIP() << disk.why;
-  fillTheStore();
-  Preferences::Save();
+  fillTheStore(store.get());
+  store->preferences.Save();
   const std::string old = StoreState::ReadPrefFile();
   ASSERT_GT(old.size(), size_t(2 * Page)) << "the file must need more than two pages";
 
-  Preferences::KeyboardHint = 10;
+  store->preferences.KeyboardHint = 10;
   for (const int64_t pagesFree : {0, 1, 2}) {
     SCOPED_TRACE(testing::Message() << pagesFree << " pages free");
     disk.FillLeaving(pagesFree * Page);
-    Preferences::Save();
+    store->preferences.Save();
     EXPECT_EQ(StoreState::ReadPrefFile(), old);
     EXPECT_EQ(StoreState::FolderEntries(), QStringList{"preferences"});
     disk.Empty();
   }
 
-  Preferences::Save();
-  Preferences::KeyboardHint = 0;
-  HighscoreManager::ScoreName.clear();
-  Preferences::Load();
-  EXPECT_EQ(Preferences::KeyboardHint, 10) << "with room again, the save goes through";
-  EXPECT_EQ(HighscoreManager::ScoreName.size(), 20u);
+  store->preferences.Save();
+  store->preferences.KeyboardHint = 0;
+  store->highscoreManager.ScoreName.clear();
+  store->preferences.Load();
+  EXPECT_EQ(store->preferences.KeyboardHint, 10) << "with room again, the save goes through";
+  EXPECT_EQ(store->highscoreManager.ScoreName.size(), 20u);
 }
 
 TEST_F(PreferencesFileTest, AFirstSaveThatDoesNotFitLeavesNoFile) {
   SmallDisk disk;
   if (!disk.mounted) GTEST_SKIP() << disk.why;
   ASSERT_TRUE(Preferences::GetPrefFile(true).has_value());
-  fillTheStore();
+  fillTheStore(store.get());
   for (const int64_t pagesFree : {0, 1}) {
     SCOPED_TRACE(testing::Message() << pagesFree << " pages free");
     disk.FillLeaving(pagesFree * Page);
-    Preferences::Save();
+    store->preferences.Save();
     EXPECT_EQ(StoreState::FolderEntries(), QStringList{});
     disk.Empty();
   }
@@ -153,12 +165,12 @@ TEST_F(PreferencesFileTest, OnlyARegularFileOfSensibleSizeIsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StoreState::Reset();
+    Reset();
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(StoreState::OwnFolder())));
     c.make(StoreState::PrefFile());
-    Preferences::Load();
-    EXPECT_EQ(Preferences::LaunchCount, 1);
-    EXPECT_EQ(HighscoreManager::ScoreName.size(), 5u) << "the default table";
+    store->preferences.Load();
+    EXPECT_EQ(store->preferences.LaunchCount, 1);
+    EXPECT_EQ(store->highscoreManager.ScoreName.size(), 5u) << "the default table";
     EXPECT_TRUE(state.messages.empty());
   }
 }
@@ -166,21 +178,21 @@ TEST_F(PreferencesFileTest, OnlyARegularFileOfSensibleSizeIsRead) {
 TEST_F(PreferencesFileTest, ALinkToARegularFileIsFollowedBothWays) {
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(StoreState::OwnFolder())));
   const std::string real = StoreState::OwnFolder() + "/kept-elsewhere";
-  Preferences::KeyboardHint = 3;
-  Preferences::Save();
+  store->preferences.KeyboardHint = 3;
+  store->preferences.Save();
   ASSERT_EQ(::rename(StoreState::PrefFile().c_str(), real.c_str()), 0);
   ASSERT_EQ(::symlink(real.c_str(), StoreState::PrefFile().c_str()), 0);
-  Preferences::KeyboardHint = 0;
-  Preferences::Load();
-  EXPECT_EQ(Preferences::KeyboardHint, 3);
-  Preferences::KeyboardHint = 4;
-  Preferences::Save();
+  store->preferences.KeyboardHint = 0;
+  store->preferences.Load();
+  EXPECT_EQ(store->preferences.KeyboardHint, 3);
+  store->preferences.KeyboardHint = 4;
+  store->preferences.Save();
   struct stat info = {};
   ASSERT_EQ(::lstat(StoreState::PrefFile().c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
-  Preferences::KeyboardHint = 0;
-  Preferences::Load();
-  EXPECT_EQ(Preferences::KeyboardHint, 4);
+  store->preferences.KeyboardHint = 0;
+  store->preferences.Load();
+  EXPECT_EQ(store->preferences.KeyboardHint, 4);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 
 #include "store/KeyList.h"
 #include "support/Bytes.h"
+#include "support/StoreObjects.h"
 #include "support/StoreState.h"
 
 namespace {
@@ -25,25 +28,34 @@ std::string storedFile(const std::vector<std::pair<std::string, Variant>>& items
   return list.GetData();
 }
 
-void expectDefaults() {
-  EXPECT_EQ(Preferences::LaunchCount, 1);
-  EXPECT_TRUE(Preferences::Fullscreen);
-  EXPECT_EQ(Preferences::KeyboardHint, 0);
-  EXPECT_EQ(Preferences::UserName, "");
-  EXPECT_FALSE(Preferences::SoundMute);
-  EXPECT_EQ(Preferences::GameData, "");
-  EXPECT_TRUE(WindowManager::sKey.empty());
-  EXPECT_EQ(HighscoreManager::ScoreName, DefaultScoreNames);
+void expectDefaults(const StoreObjects* store) {
+  EXPECT_EQ(store->preferences.LaunchCount, 1);
+  EXPECT_TRUE(store->preferences.Fullscreen);
+  EXPECT_EQ(store->preferences.KeyboardHint, 0);
+  EXPECT_EQ(store->preferences.UserName, "");
+  EXPECT_FALSE(store->preferences.SoundMute);
+  EXPECT_EQ(store->preferences.GameData, "");
+  EXPECT_TRUE(store->windowManager.sKey.empty());
+  EXPECT_EQ(store->highscoreManager.ScoreName, DefaultScoreNames);
 }
 
 class PreferencesTest : public testing::Test {
  protected:
+  // Objects as at a new launch, the files left as they are.
+  void Relaunch() { store = std::make_unique<StoreObjects>(); }
+  // A first launch: no files either.
+  void Reset() {
+    StoreState::RemoveFiles();
+    Relaunch();
+  }
+
   StoreState state;
+  std::unique_ptr<StoreObjects> store = std::make_unique<StoreObjects>();
 };
 
 TEST_F(PreferencesTest, FirstStartLoadsDefaultsAndCreatesNothing) {
-  Preferences::Load();
-  expectDefaults();
+  store->preferences.Load();
+  expectDefaults(store.get());
   EXPECT_TRUE(state.messages.empty());
   EXPECT_FALSE(QDir(QString::fromStdString(StoreState::SupportFolder())).exists());
 }
@@ -65,29 +77,28 @@ TEST_F(PreferencesTest, ARelativeDataHomeFallsBackToTheHomeFolder) {
 }
 
 TEST_F(PreferencesTest, SaveThenLoadGivesEverythingBackWithOneMoreLaunch) {
-  Preferences::LaunchCount = 6;
-  Preferences::Fullscreen = false;
-  Preferences::KeyboardHint = 3;
-  Preferences::UserName = "Zoë";
-  Preferences::SoundMute = true;
-  Preferences::GameData = std::string("\x01\x00\x05", 3) + "saved";
-  WindowManager::WindowBoundsFromString("main 120 80 600 400");
-  HighscoreManager::AddScore("Ann", 9, 3500000000.0);
-  Preferences::Save();
+  store->preferences.LaunchCount = 6;
+  store->preferences.Fullscreen = false;
+  store->preferences.KeyboardHint = 3;
+  store->preferences.UserName = "Zoë";
+  store->preferences.SoundMute = true;
+  store->preferences.GameData = std::string("\x01\x00\x05", 3) + "saved";
+  store->windowManager.WindowBoundsFromString("main 120 80 600 400");
+  store->highscoreManager.AddScore("Ann", 9, 3500000000.0);
+  store->preferences.Save();
 
-  StoreState::ResetVariables();
-  StoreState::ClearTables();
-  Preferences::Load();
-  EXPECT_EQ(Preferences::LaunchCount, 7);
-  EXPECT_FALSE(Preferences::Fullscreen);
-  EXPECT_EQ(Preferences::KeyboardHint, 3);
-  EXPECT_EQ(Preferences::UserName, "Zoë");
-  EXPECT_TRUE(Preferences::SoundMute);
-  EXPECT_EQ(Preferences::GameData, std::string("\x01\x00\x05", 3) + "saved");
-  EXPECT_EQ(WindowManager::WindowBoundsString(), "main 120 80 600 400");
-  EXPECT_EQ(HighscoreManager::ScoreName, std::vector<std::string>{"Ann"});
-  EXPECT_EQ(HighscoreManager::ScoreDate, std::vector<double>{3500000000.0});
-  EXPECT_FALSE(HighscoreManager::ScoreNew[0]);
+  Relaunch();
+  store->preferences.Load();
+  EXPECT_EQ(store->preferences.LaunchCount, 7);
+  EXPECT_FALSE(store->preferences.Fullscreen);
+  EXPECT_EQ(store->preferences.KeyboardHint, 3);
+  EXPECT_EQ(store->preferences.UserName, "Zoë");
+  EXPECT_TRUE(store->preferences.SoundMute);
+  EXPECT_EQ(store->preferences.GameData, std::string("\x01\x00\x05", 3) + "saved");
+  EXPECT_EQ(store->windowManager.WindowBoundsString(), "main 120 80 600 400");
+  EXPECT_EQ(store->highscoreManager.ScoreName, std::vector<std::string>{"Ann"});
+  EXPECT_EQ(store->highscoreManager.ScoreDate, std::vector<double>{3500000000.0});
+  EXPECT_FALSE(store->highscoreManager.ScoreNew[0]);
   EXPECT_TRUE(state.messages.empty());
 }
 
@@ -97,20 +108,20 @@ std::string record2(const std::string& key, const std::string& content) {
 }
 
 TEST_F(PreferencesTest, TheFileHoldsEightItemsInTheNarrowestWidth) {
-  Preferences::LaunchCount = 7;
-  Preferences::GameData = std::string(300, 'g');
-  Preferences::Save();
+  store->preferences.LaunchCount = 7;
+  store->preferences.GameData = std::string(300, 'g');
+  store->preferences.Save();
   const std::string expected = Bytes({0x02}) + record2("LaunchCount", "7") + record2("Fullscreen", "True") +
                                record2("KeyboardHint", "") + record2("UserName", "") +
                                record2("SoundMute", "False") + record2("GameData", std::string(300, 'g')) +
                                record2("WindowBounds", "") + record2("Scores", Bytes({0x01}));
   EXPECT_EQ(StoreState::ReadPrefFile(), expected);
 
-  Preferences::Load();
-  EXPECT_EQ(Preferences::LaunchCount, 8);
-  EXPECT_EQ(Preferences::KeyboardHint, 0);
-  EXPECT_EQ(Preferences::UserName, "");
-  EXPECT_TRUE(HighscoreManager::ScoreName.empty());
+  store->preferences.Load();
+  EXPECT_EQ(store->preferences.LaunchCount, 8);
+  EXPECT_EQ(store->preferences.KeyboardHint, 0);
+  EXPECT_EQ(store->preferences.UserName, "");
+  EXPECT_TRUE(store->highscoreManager.ScoreName.empty());
 }
 
 TEST_F(PreferencesTest, MissingItemsTakeTheirDefaults) {
@@ -129,11 +140,11 @@ TEST_F(PreferencesTest, MissingItemsTakeTheirDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StoreState::Reset();
+    Reset();
     StoreState::WritePrefFile(c.file);
-    Preferences::Load();
-    EXPECT_EQ(Preferences::Fullscreen, c.fullscreen);
-    EXPECT_EQ(Preferences::SoundMute, c.mute);
+    store->preferences.Load();
+    EXPECT_EQ(store->preferences.Fullscreen, c.fullscreen);
+    EXPECT_EQ(store->preferences.SoundMute, c.mute);
   }
   EXPECT_TRUE(state.messages.empty());
 }
@@ -152,11 +163,11 @@ TEST_F(PreferencesTest, FilesWithoutItemsLoadDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StoreState::Reset();
+    Reset();
     state.messages.clear();
     StoreState::WritePrefFile(c.file);
-    Preferences::Load();
-    expectDefaults();
+    store->preferences.Load();
+    expectDefaults(store.get());
     EXPECT_EQ(state.messages, c.messages);
   }
 }
@@ -194,22 +205,22 @@ TEST_F(PreferencesTest, AFileCutShortKeepsTheItemsBeforeTheCut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StoreState::Reset();
+    Reset();
     StoreState::WritePrefFile(file.substr(0, c.length));
-    Preferences::Load();
-    EXPECT_EQ(Preferences::LaunchCount, c.launchCount);
-    EXPECT_EQ(Preferences::Fullscreen, c.fullscreen);
-    EXPECT_EQ(Preferences::KeyboardHint, c.keyboardHint);
-    EXPECT_EQ(Preferences::UserName, c.userName);
-    EXPECT_EQ(HighscoreManager::ScoreName.size(), c.scores);
+    store->preferences.Load();
+    EXPECT_EQ(store->preferences.LaunchCount, c.launchCount);
+    EXPECT_EQ(store->preferences.Fullscreen, c.fullscreen);
+    EXPECT_EQ(store->preferences.KeyboardHint, c.keyboardHint);
+    EXPECT_EQ(store->preferences.UserName, c.userName);
+    EXPECT_EQ(store->highscoreManager.ScoreName.size(), c.scores);
   }
   EXPECT_TRUE(state.messages.empty());
 }
 
 TEST_F(PreferencesTest, TheLaunchCountStopsAtItsLargestValue) {
   StoreState::WritePrefFile(storedFile({{"LaunchCount", std::numeric_limits<int32_t>::max()}}));
-  Preferences::Load();
-  EXPECT_EQ(Preferences::LaunchCount, std::numeric_limits<int32_t>::max());
+  store->preferences.Load();
+  EXPECT_EQ(store->preferences.LaunchCount, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PreferencesTest, ASaveThatCannotCreateItsFoldersWritesNothing) {
@@ -218,11 +229,11 @@ TEST_F(PreferencesTest, ASaveThatCannotCreateItsFoldersWritesNothing) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.write("not a folder");
   blocker.close();
-  Preferences::Save();
+  store->preferences.Save();
   EXPECT_EQ(platform::ReadRegularFile(StoreState::SupportFolder(), 100), "not a folder");
   EXPECT_FALSE(Preferences::GetPrefFile(true).has_value());
-  Preferences::Load();
-  expectDefaults();
+  store->preferences.Load();
+  expectDefaults(store.get());
   EXPECT_TRUE(state.messages.empty());
 }
 
@@ -230,8 +241,8 @@ TEST_F(PreferencesTest, AMissingLibraryFolderIsCreatedBySave) {
   const std::string saved = std::getenv("XDG_DATA_HOME");
   const std::string fresh = std::string(std::getenv("HOME")) + "/fresh/data";
   setenv("XDG_DATA_HOME", fresh.c_str(), 1);
-  Preferences::KeyboardHint = 4;
-  Preferences::Save();
+  store->preferences.KeyboardHint = 4;
+  store->preferences.Save();
   const bool written = platform::ItemExists(fresh + "/Application Support/com.larkfen.pemola/preferences");
   QDir(QString::fromStdString(std::string(std::getenv("HOME")) + "/fresh")).removeRecursively();
   setenv("XDG_DATA_HOME", saved.c_str(), 1);

@@ -7,19 +7,21 @@
 
 #include "support/StoreState.h"
 
-namespace WindowManager {
 namespace {
 
 using Entry = std::tuple<std::string, int32_t, int32_t, int32_t, int32_t>;
 
-std::vector<Entry> table() {
-  std::vector<Entry> entries;
-  for (size_t i = 0; i < sKey.size(); ++i) entries.emplace_back(sKey[i], iLeft[i], iTop[i], iWidth[i], iHeight[i]);
-  return entries;
-}
-
-class WindowBoundsTextTest : public testing::Test {
+// The tests work on the fixture's own table, as its members.
+class WindowBoundsTextTest : public testing::Test, public WindowManager {
  protected:
+  std::vector<Entry> table() const {
+    std::vector<Entry> entries;
+    for (size_t i = 0; i < sKey.size(); ++i) entries.emplace_back(sKey[i], iLeft[i], iTop[i], iWidth[i], iHeight[i]);
+    return entries;
+  }
+
+  void ClearTable() { static_cast<WindowManager&>(*this) = WindowManager(); }
+
   StoreState state;
 };
 
@@ -39,7 +41,7 @@ TEST_F(WindowBoundsTextTest, ReadsBackTheTableItWrote) {
   WindowBoundsFromString("main 120 80 600 400,main -5 -6 0 0,x_y 1 2 3 4");
   const auto written = table();
   const std::string text = WindowBoundsString();
-  StoreState::ClearTables();
+  ClearTable();
   WindowBoundsFromString(text);
   EXPECT_EQ(table(), written);
   EXPECT_EQ(written.size(), 3u);
@@ -62,15 +64,14 @@ TEST_F(WindowBoundsTextTest, ReadingAppendsAndCountsUnreadableNumbersAsZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    StoreState::ClearTables();
+    ClearTable();
     WindowBoundsFromString(c.text);
     EXPECT_EQ(table(), c.entries);
   }
-  StoreState::ClearTables();
+  ClearTable();
   WindowBoundsFromString("main 1 2 3 4");
   WindowBoundsFromString("main 5 6 7 8");
   EXPECT_EQ(table(), (std::vector<Entry>{{"main", 1, 2, 3, 4}, {"main", 5, 6, 7, 8}}));
 }
 
 }  // namespace
-}  // namespace WindowManager

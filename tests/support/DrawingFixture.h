@@ -20,6 +20,7 @@
 #include "support/Recorders.h"
 #include "support/ResourcesFolderScope.h"
 #include "view/GamePresenter.h"
+#include "support/StoreObjects.h"
 #include "view/GameScreen.h"
 #include "view/PictureAssets.h"
 
@@ -114,10 +115,11 @@ class DrawingTest : public testing::Test {
   }
 
   Recorders recorders;
+  StoreObjects store;
   FixedMetricsScope metrics;
   StandInAssets assets;
   GameInstance game;
-  GamePresenter shown{game};
+  GamePresenter shown{game, store.preferences, store.highscoreManager};
 };
 
 // Pixel helpers.

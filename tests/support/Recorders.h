@@ -1,14 +1,11 @@
 #pragma once
 
 // Test seams bundled: every sound played, beep and message dialog is
-// recorded instead of reaching the user, and the game's globals start from
-// their defaults.
+// recorded instead of reaching the user.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "game/GameManager.h"
 #include "platform/Alerts.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
@@ -19,8 +16,6 @@
 #include "platform/Window.h"
 #include <QCoreApplication>
 #include "platform/Url.h"
-#include "store/HighscoreManager.h"
-#include "store/Preferences.h"
 
 struct PlayedSound {
   std::string file;  // file name without folder, e.g. "CorrectSound.mp3"
@@ -74,19 +69,6 @@ class FakeCanvas : public platform::Canvas {
 class Recorders {
  public:
   Recorders() {
-    Preferences::LaunchCount = 0;
-    Preferences::Fullscreen = true;
-    Preferences::KeyboardHint = 0;
-    Preferences::UserName.clear();
-    Preferences::SoundMute = false;
-    Preferences::GameData.clear();
-    App::DisplayedReviewDialog = false;
-    HighscoreManager::ScoreName.clear();
-    HighscoreManager::ScoreLevel.clear();
-    HighscoreManager::ScoreDate.clear();
-    HighscoreManager::ScoreNew.clear();
-    App::ForgetGame();
-
     platform::Sound::SetPlayObserver([this](const platform::Sound& s) {
       const std::string& path = s.Path();
       sounds.push_back({path.substr(path.find_last_of('/') + 1), s.Volume()});
@@ -111,7 +93,6 @@ class Recorders {
     platform::SetShowURLHandler(nullptr);
     platform::SetTicksSource(nullptr);
     CloseWindows();
-    App::ForgetGame();
   }
 
   // Windows a test opened are closed and gone before the next test.

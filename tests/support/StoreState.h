@@ -1,63 +1,32 @@
 #pragma once
 
-// Store tests start from the state of a launch: module variables at their
-// defaults, empty tables, and no preferences folder in the temporary home.
-// Messages are recorded instead of shown.
+// Store tests start from the files of a first launch: no preferences folder
+// in the temporary home. Messages are recorded instead of shown.
 #include <QDir>
 #include <QFile>
 #include <string>
 #include <vector>
 
-#include "store/WindowManager.h"
 #include "platform/Alerts.h"
 #include "platform/Files.h"
-#include "store/HighscoreManager.h"
-#include "store/Preferences.h"
 
 class StoreState {
  public:
   StoreState() {
-    Reset();
+    RemoveFiles();
     platform::SetMsgBoxHandler([this](const std::string& m) { messages.push_back(m); });
   }
   ~StoreState() {
     platform::SetMsgBoxHandler(nullptr);
-    Reset();
+    RemoveFiles();
   }
   StoreState(const StoreState&) = delete;
   StoreState& operator=(const StoreState&) = delete;
-
-  static void Reset() {
-    ResetVariables();
-    ClearTables();
-    RemoveFiles();
-  }
-
-  static void ResetVariables() {
-    Preferences::LaunchCount = 0;
-    Preferences::Fullscreen = true;
-    Preferences::KeyboardHint = 0;
-    Preferences::UserName.clear();
-    Preferences::SoundMute = false;
-    Preferences::GameData.clear();
-  }
 
   static void RemoveFiles() {
     const QString support = QString::fromStdString(SupportFolder());
     QDir(support).removeRecursively();
     QFile::remove(support);
-  }
-
-  static void ClearTables() {
-    HighscoreManager::ScoreName.clear();
-    HighscoreManager::ScoreLevel.clear();
-    HighscoreManager::ScoreDate.clear();
-    HighscoreManager::ScoreNew.clear();
-    WindowManager::sKey.clear();
-    WindowManager::iLeft.clear();
-    WindowManager::iTop.clear();
-    WindowManager::iWidth.clear();
-    WindowManager::iHeight.clear();
   }
 
   static std::string SupportFolder() { return platform::LibraryFolder() + "/Application Support"; }

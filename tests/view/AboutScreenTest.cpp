@@ -32,7 +32,7 @@ TEST_F(AboutScreenTest, IconAndTitleFollowTheViewSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w);
     Recording rec(c.w, c.h);
-    GameScreen::Draw(game, shown.Screen, rec.g);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
     EXPECT_EQ(shown.Screen.HeaderHeight, 0);
     const Drawing& d = rec.drawing();
     ASSERT_FALSE(d.pictures.empty());
@@ -59,7 +59,7 @@ TEST_F(AboutScreenTest, IconAndTitleFollowTheViewSize) {
 TEST_F(AboutScreenTest, CloseMarkRuleHeadingAndBody) {
   game.ViewMode = ViewModes::About;
   Recording rec(1200, 900);
-  GameScreen::Draw(game, shown.Screen, rec.g);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
   const Drawing& d = rec.drawing();
   // The close mark 31 high in the corner, after the icon and the title's gloss.
   EXPECT_NE(std::find(d.pictures.begin(), d.pictures.end(), DrawnRect{2, 2, 31, 31}), d.pictures.end());

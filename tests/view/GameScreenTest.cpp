@@ -60,7 +60,7 @@ TEST_F(GameScreenTest, SelectorSlotsForTwoAndFiveShapes) {
       {{1, 2, 3, 4, 5}, 28, 55, 71, {0, 55, 110, 165, 220}},
   };
   const uint32_t colours[] = {0, Stand::Square, Stand::Circle, Stand::Triangle, Stand::Diamond, Stand::Octagon};
-  Preferences::KeyboardHint = 2;  // no digits over the pieces
+  store.preferences.KeyboardHint = 2;  // no digits over the pieces
   game.DoingBlankout = true;      // and no dimming
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shapes.size());
@@ -131,9 +131,9 @@ TEST_F(GameScreenTest, KeyHintsFadeAfterTheFirstNumberKeyAnswerAndVanishAfterThe
   const Case cases[] = {{0, 0x5F5F5F}, {1, 0x3F3F3F}, {2, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hint);
-    Preferences::KeyboardHint = c.hint;
+    store.preferences.KeyboardHint = c.hint;
     Recording rec(600, 400);
-    GameScreen::Draw(game, shown.Screen, rec.g);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
     std::vector<const DrawnText*> digits;
     for (const DrawnText& t : rec.drawing().texts)
       if (t.text == "1" || t.text == "2") digits.push_back(&t);
@@ -220,7 +220,7 @@ TEST_F(GameScreenTest, PausedWordSizeFitsTheSideButNeverFallsBelowEleven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.h);
     Recording rec(c.w, c.h);
-    GameScreen::Draw(game, shown.Screen, rec.g);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
     const DrawnText* word = rec.drawing().Find("PAUSED");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->pixelSize, c.size);

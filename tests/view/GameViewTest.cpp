@@ -6,12 +6,14 @@
 
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "support/StoreObjects.h"
 #include "view/GamePresenter.h"
 
 TEST(GameViewTest, ThePresenterLetsGoOfAViewThatIsGone) {
   Recorders recorders;
+  StoreObjects store;
   GameInstance game;
-  GamePresenter presenter(game);
+  GamePresenter presenter(game, store.preferences, store.highscoreManager);
   auto first = std::make_unique<GameView>(&presenter);
   first->show();
   EXPECT_EQ(presenter.ViewRef, first.get());

@@ -109,7 +109,7 @@ TEST_F(HeaderBarTest, TitleCarriesTheCountdownMarks) {
     game.CountDown = c.countDown;
     game.Score = c.score;
     Recording rec(600, 400);
-    GameScreen::Draw(game, shown.Screen, rec.g);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
     const auto& texts = rec.drawing().texts;
     // Its shadow in black one row down, then the title in white, centred.
     ASSERT_GE(texts.size(), 2u);
@@ -130,7 +130,7 @@ TEST_F(HeaderBarTest, PausedTitleIsGreyAndTheButtonsStayAsTheyAre) {
   auto paused = Render();
 
   Recording rec(600, 400);
-  GameScreen::Draw(game, shown.Screen, rec.g);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
   EXPECT_EQ(rec.drawing().TextsIn(0xBFBFBF), std::vector<std::string>{" \u2784 Level 1 \u2784 "});
   EXPECT_EQ(rec.drawing().TextsIn(0xFFFFFF), (std::vector<std::string>{" New ", "PAUSED"}));
 

@@ -13,33 +13,21 @@
 namespace {
 
 // A table of `count` entries "P0" (worst) to "P<count-1>" (best), with the
-// game on the highscore screen. The real table is put back afterwards.
+// game on the highscore screen.
 class HighscoreScreenTest : public DrawingTest {
  protected:
-  HighscoreScreenTest()
-      : names(HighscoreManager::ScoreName),
-        levels(HighscoreManager::ScoreLevel),
-        dates(HighscoreManager::ScoreDate),
-        fresh(HighscoreManager::ScoreNew) {
-    game.ViewMode = ViewModes::Highscore;
-  }
-  ~HighscoreScreenTest() override {
-    HighscoreManager::ScoreName = names;
-    HighscoreManager::ScoreLevel = levels;
-    HighscoreManager::ScoreDate = dates;
-    HighscoreManager::ScoreNew = fresh;
-  }
+  HighscoreScreenTest() { game.ViewMode = ViewModes::Highscore; }
 
   void Table(int count, int newIndex = -1) {
-    HighscoreManager::ScoreName.clear();
-    HighscoreManager::ScoreLevel.clear();
-    HighscoreManager::ScoreDate.assign(count, 0);
-    HighscoreManager::ScoreNew.assign(count, false);
+    store.highscoreManager.ScoreName.clear();
+    store.highscoreManager.ScoreLevel.clear();
+    store.highscoreManager.ScoreDate.assign(count, 0);
+    store.highscoreManager.ScoreNew.assign(count, false);
     for (int i = 0; i < count; ++i) {
-      HighscoreManager::ScoreName.push_back("P" + std::to_string(i));
-      HighscoreManager::ScoreLevel.push_back(i + 1);
+      store.highscoreManager.ScoreName.push_back("P" + std::to_string(i));
+      store.highscoreManager.ScoreLevel.push_back(i + 1);
     }
-    if (newIndex >= 0) HighscoreManager::ScoreNew[newIndex] = true;
+    if (newIndex >= 0) store.highscoreManager.ScoreNew[newIndex] = true;
   }
 
   // The names drawn, top to bottom.
@@ -49,12 +37,6 @@ class HighscoreScreenTest : public DrawingTest {
       if (t.text.size() >= 2 && t.text[0] == 'P' && t.x == 2) found.push_back(&t);
     return found;
   }
-
- private:
-  std::vector<std::string> names;
-  std::vector<int32_t> levels;
-  std::vector<double> dates;
-  std::vector<bool> fresh;
 };
 
 }  // namespace
@@ -79,7 +61,7 @@ TEST_F(HighscoreScreenTest, RowsThatFitBestFirst) {
     SCOPED_TRACE(c.h);
     Table(c.entries);
     Recording rec(600, c.h);
-    GameScreen::Draw(game, shown.Screen, rec.g);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
     EXPECT_EQ(shown.Screen.HeaderHeight, c.barHeight);
     const auto names = Names(rec.drawing());
     ASSERT_EQ(static_cast<int>(names.size()), c.rows);
@@ -104,7 +86,7 @@ TEST_F(HighscoreScreenTest, RowsThatFitBestFirst) {
 TEST_F(HighscoreScreenTest, NewEntryAloneOnTheDarkBandInPaleGreen) {
   Table(10, 7);  // third row from the top
   Recording rec(600, 400);
-  GameScreen::Draw(game, shown.Screen, rec.g);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
   EXPECT_EQ(rec.drawing().TextsIn(0xD6FFD3), (std::vector<std::string>{"P7", "8"}));
   EXPECT_EQ(Names(rec.drawing()).size(), 10u);
 
@@ -126,9 +108,9 @@ TEST_F(HighscoreScreenTest, NewEntryAloneOnTheDarkBandInPaleGreen) {
 
 TEST_F(HighscoreScreenTest, DateShownOnlyForEntriesThatHaveOne) {
   Table(3);
-  HighscoreManager::ScoreDate[1] = 3.7e9;  // a moment in 2021
+  store.highscoreManager.ScoreDate[1] = 3.7e9;  // a moment in 2021
   Recording rec(600, 400);
-  GameScreen::Draw(game, shown.Screen, rec.g);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
   std::vector<const DrawnText*> dates;
   for (const DrawnText& t : rec.drawing().texts)
     if (t.x == 450) dates.push_back(&t);
@@ -141,12 +123,12 @@ TEST_F(HighscoreScreenTest, DateShownOnlyForEntriesThatHaveOne) {
 // draws it anew, and a copied screen still gives the bar's height.
 TEST_F(HighscoreScreenTest, KeptScreenFollowsEveryChangeOfTheTable) {
   const std::vector<std::function<void()>> changes = {
-      [] { HighscoreManager::ScoreName[2] = "Q2"; },
-      [] { HighscoreManager::ScoreLevel[2] = 9; },
-      [] { HighscoreManager::ScoreDate[2] = 3.7e9; },
-      [] { HighscoreManager::ScoreNew[2] = true; },
-      [] { HighscoreManager::ScoreName.push_back("P5"); HighscoreManager::ScoreLevel.push_back(6);
-           HighscoreManager::ScoreDate.push_back(0); HighscoreManager::ScoreNew.push_back(false); },
+      [this] { store.highscoreManager.ScoreName[2] = "Q2"; },
+      [this] { store.highscoreManager.ScoreLevel[2] = 9; },
+      [this] { store.highscoreManager.ScoreDate[2] = 3.7e9; },
+      [this] { store.highscoreManager.ScoreNew[2] = true; },
+      [this] { store.highscoreManager.ScoreName.push_back("P5"); store.highscoreManager.ScoreLevel.push_back(6);
+           store.highscoreManager.ScoreDate.push_back(0); store.highscoreManager.ScoreNew.push_back(false); },
   };
   for (size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(i);
@@ -154,13 +136,13 @@ TEST_F(HighscoreScreenTest, KeptScreenFollowsEveryChangeOfTheTable) {
     auto kept = Render();
     shown.Screen.HeaderHeight = 0;
     changes[i]();
-    GameScreen::Draw(game, shown.Screen, kept->Graphics());
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, kept->Graphics());
     EXPECT_EQ(shown.Screen.HeaderHeight, 22);
     GameInstance fresh;
     fresh.ViewMode = ViewModes::Highscore;
     auto expected = platform::Picture::Create(600, 400);
     ScreenState freshScreen;
-    GameScreen::Draw(fresh, freshScreen, expected->Graphics());
+    GameScreen::Draw(fresh, store.highscoreManager, store.preferences.KeyboardHint, freshScreen, expected->Graphics());
     int differing = 0;
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 600; ++x) differing += kept->Pixel(x, y) != expected->Pixel(x, y);

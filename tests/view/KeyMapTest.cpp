@@ -3,6 +3,8 @@
 
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "support/StoreObjects.h"
+#include "support/TestApp.h"
 #include "view/GamePresenter.h"
 #include "view/KeyMap.h"
 
@@ -35,7 +37,7 @@ const char* StartName(Start s) {
 class KeyMapTest : public testing::TestWithParam<Case> {
  protected:
   // Escape leaves fullscreen through the application, as in the program.
-  KeyMapTest() { shown.LeaveFullscreen = App::ToggleFullscreen; }
+  KeyMapTest() { shown.LeaveFullscreen = [this] { app.ToggleFullscreen(); }; }
 
   void Prepare(Start setup) {
     game.tmr->Action();  // the countdown is under way
@@ -60,26 +62,27 @@ class KeyMapTest : public testing::TestWithParam<Case> {
   }
 
   Recorders recorders;
+  TestApp app;
   GameInstance game;
   // Keys reach the game through its presenter, as in the game view.
-  GamePresenter shown{game};
+  GamePresenter shown{game, app.preferences, app.highscoreManager};
 };
 
 }  // namespace
 
 TEST_P(KeyMapTest, KeyActsByState) {
   const Case& c = GetParam();
-  Preferences::Fullscreen = c.fullscreen;
+  app.preferences.Fullscreen = c.fullscreen;
   Prepare(c.setup);
   shown.KeyDown(c.key);
-  const int fullscreenToggles = Preferences::Fullscreen != c.fullscreen ? 1 : 0;
+  const int fullscreenToggles = app.preferences.Fullscreen != c.fullscreen ? 1 : 0;
 
   const Outcome& want = c.expected;
   EXPECT_EQ(game.ViewMode, want.viewMode);
   EXPECT_EQ(game.IsPaused(), want.paused);
   EXPECT_EQ(game.DoingBlankout, want.blankedOut);
   EXPECT_EQ(game.Score, want.score);
-  EXPECT_EQ(Preferences::KeyboardHint, want.keyboardHint);
+  EXPECT_EQ(app.preferences.KeyboardHint, want.keyboardHint);
   EXPECT_EQ(recorders.beeps, want.beeps);
   EXPECT_EQ(fullscreenToggles, want.fullscreenToggles);
 }
@@ -126,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyMapSoundTest, SpaceDuringTheBlankoutIsSilentAndReloadFlips) {
   Recorders recorders;
+  StoreObjects store;
   GameInstance game;
-  GamePresenter shown(game);
+  GamePresenter shown(game, store.preferences, store.highscoreManager);
   game.DoBlankout();
   shown.KeyDown(" ");
   EXPECT_TRUE(recorders.sounds.empty());
@@ -138,13 +142,14 @@ TEST(KeyMapSoundTest, SpaceDuringTheBlankoutIsSilentAndReloadFlips) {
 
 TEST(KeyMapSoundTest, TwoDigitAnswersRaiseTheHintTwice) {
   Recorders recorders;
+  StoreObjects store;
   GameInstance game;
-  GamePresenter shown(game);
+  GamePresenter shown(game, store.preferences, store.highscoreManager);
   for (int i = 0; i < 2; ++i) {
     game.DoBlankout();
     game.Shape[static_cast<size_t>(game.BlankoutTargetPiece)] = game.AllowedShapes[0];
     shown.KeyDown("1");
   }
-  EXPECT_EQ(Preferences::KeyboardHint, 2);
+  EXPECT_EQ(store.preferences.KeyboardHint, 2);
   EXPECT_EQ(game.Score, 2);
 }

@@ -3,6 +3,7 @@
 
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "support/StoreObjects.h"
 #include "view/GamePresenter.h"
 
 namespace {
@@ -26,9 +27,10 @@ class PointerTest : public testing::Test {
   }
 
   Recorders recorders;
+  StoreObjects store;
   FakeCanvas canvas;
   GameInstance game;
-  GamePresenter shown{game};
+  GamePresenter shown{game, store.preferences, store.highscoreManager};
 };
 
 }  // namespace

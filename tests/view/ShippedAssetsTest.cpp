@@ -11,6 +11,7 @@
 #include "platform/Picture.h"
 #include "platform/Sound.h"
 #include "support/Recorders.h"
+#include "support/StoreObjects.h"
 #include "support/ResourcesFolderScope.h"
 #include "view/GameScreen.h"
 #include "view/PictureAssets.h"
@@ -63,6 +64,7 @@ TEST_F(ShippedAssetsTest, PiecesAreTallerByAThirdAndTransparentAroundTheShape) {
 // twice those of its bar: the game draws them down, never up.
 TEST_F(ShippedAssetsTest, PiecesAndGlyphsHoldTheLargestSizeTheyAreDrawnAt) {
   Recorders recorders;
+  StoreObjects store;
   GameInstance game;
   game.BoardSize = 2;
   game.Shape = {1, 2, 2, 1};
@@ -70,11 +72,11 @@ TEST_F(ShippedAssetsTest, PiecesAndGlyphsHoldTheLargestSizeTheyAreDrawnAt) {
   ScreenState screen;
   auto view = Picture::Create(3840, 2160);
   ASSERT_TRUE(view);
-  GameScreen::Draw(game, screen, view->Graphics());
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, screen, view->Graphics());
   const int cell = static_cast<int>((screen.BoardWidth - 6) / 2.0);
   int bar = screen.HeaderHeight;
   game.ViewMode = ViewModes::Highscore;
-  GameScreen::Draw(game, screen, view->Graphics());
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, screen, view->Graphics());
   bar = std::max(bar, screen.HeaderHeight);
   EXPECT_GT(cell, 700);
   for (size_t i = 0; i < std::size(kPieces); ++i) {

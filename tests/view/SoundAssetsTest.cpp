@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/Sound.h"
-#include "store/Preferences.h"
 #include "support/ResourcesFolderScope.h"
 
 namespace {
@@ -22,7 +21,6 @@ class SoundAssetsTest : public testing::Test {
   }
   void TearDown() override {
     platform::Sound::SetPlayObserver(nullptr);
-    Preferences::SoundMute = false;
   }
 
   ResourcesFolderScope scope{PEMOLA_SOURCE_RESOURCES};
@@ -31,7 +29,7 @@ class SoundAssetsTest : public testing::Test {
 
 }  // namespace
 
-TEST_F(SoundAssetsTest, MuteIsReadAtTheMomentOfPlaying) {
+TEST_F(SoundAssetsTest, MutedSoundsKeepTheirVolume) {
   platform::Sound* correct = SoundAssets::CorrectSound();
   ASSERT_NE(correct, nullptr);
   correct->SetVolume(100);
@@ -50,8 +48,7 @@ TEST_F(SoundAssetsTest, MuteIsReadAtTheMomentOfPlaying) {
   };
   for (const Case& c : cases) {
     plays.clear();
-    Preferences::SoundMute = c.mute;
-    SoundAssets::PlayUnlessMuted(correct, c.volume);
+    SoundAssets::PlayUnlessMuted(correct, c.mute, c.volume);
     EXPECT_EQ(plays.size(), c.played ? 1u : 0u) << c.mute << " " << c.volume;
     EXPECT_EQ(correct->Volume(), c.heardAt);
     if (c.played && !plays.empty()) {
@@ -61,7 +58,7 @@ TEST_F(SoundAssetsTest, MuteIsReadAtTheMomentOfPlaying) {
 }
 
 TEST_F(SoundAssetsTest, MissingSoundPlaysNothing) {
-  SoundAssets::PlayUnlessMuted(nullptr, 50);
+  SoundAssets::PlayUnlessMuted(nullptr, false, 50);
   EXPECT_TRUE(plays.empty());
 }
 

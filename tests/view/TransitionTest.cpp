@@ -27,7 +27,7 @@ class TransitionTest : public DrawingTest {
   TransitionTest() {
     shown.Attach(&canvas);
     canvas.onPaint = [this](platform::Graphics& g) {
-      GameScreen::Draw(game, shown.Screen, g);
+      GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, g);
       recorders.clock += captureTicks;
       captured = recorders.clock;
     };
@@ -39,7 +39,7 @@ class TransitionTest : public DrawingTest {
   }
 
   // The view shows what the game draws now.
-  void Show() { GameScreen::Draw(game, shown.Screen, screen->Graphics()); }
+  void Show() { GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, screen->Graphics()); }
 
   // The clock gives these readings one by one, then leaps ahead at every
   // reading, so a transition that starts then shows a single frame.
@@ -298,7 +298,7 @@ TEST_F(TransitionTest, SlideFramesHalfWay) {
     canvas.frames.clear();
     Show();
     auto before = Picture::Create(600, 400);
-    GameScreen::Draw(game, shown.Screen, before->Graphics());
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, before->Graphics());
     ClockReads({1000, 1007, 1015});
     int wrong = -1, outside = -1;
     check = [&] {
@@ -362,7 +362,7 @@ TEST_F(TransitionTest, LaterTransitionsDrawIntoTheSameTwoPictures) {
     start = shown.Transitions.pAnimStart.get();
     end = shown.Transitions.pAnimEnd.get();
     masked = start->HasMask() || end->HasMask();
-    GameScreen::Draw(game, shown.Screen, about->Graphics());
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, about->Graphics());
     stale = RowsChanged(*end, *about, 0, 400);
   };
   game.ToggleAbout();
@@ -424,7 +424,7 @@ TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
     SCOPED_TRACE(c.change);
     game.NewGame(false);
     Show();
-    GameScreen::Draw(game, shown.Screen, whole->Graphics());
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, whole->Graphics());
     canvas.frames.clear();
     canvas.frameParts.clear();
     wrong = narrower = 0;

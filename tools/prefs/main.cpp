@@ -30,14 +30,17 @@ constexpr Result Results[] = {
     {"Ines K.", 27, 0}, {"Oskar T.", 14, 2}, {"Mira S.", 9, 5}, {"Pavel N.", 4, 9}};
 
 int write(const std::string& mode, int32_t skip, const std::string& bounds, const char* program) {
-  HighscoreManager::LoadScores("");
-  for (const Result& r : Results) HighscoreManager::AddScore(r.name, r.level, ResultsDate - r.daysAgo * Day);
+  HighscoreManager highscores;
+  WindowManager windows;
+  Preferences preferences(highscores, windows);
+  highscores.LoadScores("");
+  for (const Result& r : Results) highscores.AddScore(r.name, r.level, ResultsDate - r.daysAgo * Day);
   GameInstance game;
   game.SkipLevels(skip);
-  Preferences::GameData = game.GetState();
-  Preferences::Fullscreen = mode == "fullscreen";
-  WindowManager::WindowBoundsFromString(bounds);
-  Preferences::Save();
+  preferences.GameData = game.GetState();
+  preferences.Fullscreen = mode == "fullscreen";
+  windows.WindowBoundsFromString(bounds);
+  preferences.Save();
 
   const auto file = Preferences::GetPrefFile(false);
   if (!file) {
@@ -50,23 +53,26 @@ int write(const std::string& mode, int32_t skip, const std::string& bounds, cons
 
 // Loading counts a launch, so LaunchCount shows one more than is stored.
 int show(const char* program) {
+  HighscoreManager highscores;
+  WindowManager windows;
+  Preferences preferences(highscores, windows);
   const auto file = Preferences::GetPrefFile(false);
   if (!file) {
     std::fprintf(stderr, "%s: no preferences file\n", program);
     return 1;
   }
-  Preferences::Load();
-  std::printf("Fullscreen %d\nUserName %s\nSoundMute %d\n", Preferences::Fullscreen,
-              Preferences::UserName.c_str(), Preferences::SoundMute);
-  std::printf("WindowBounds %s\n", WindowManager::WindowBoundsString().c_str());
-  if (!Preferences::GameData.empty()) {
+  preferences.Load();
+  std::printf("Fullscreen %d\nUserName %s\nSoundMute %d\n", preferences.Fullscreen,
+              preferences.UserName.c_str(), preferences.SoundMute);
+  std::printf("WindowBounds %s\n", windows.WindowBoundsString().c_str());
+  if (!preferences.GameData.empty()) {
     GameInstance game;
-    game.SetState(Preferences::GameData);
+    game.SetState(preferences.GameData);
     std::printf("Game score %d, board %d\n", game.Score, game.BoardSize);
   }
-  for (size_t i = 0; i < HighscoreManager::ScoreName.size(); ++i)
-    std::printf("Score %s|%d|%.0f\n", HighscoreManager::ScoreName[i].c_str(), HighscoreManager::ScoreLevel[i],
-                HighscoreManager::ScoreDate[i]);
+  for (size_t i = 0; i < highscores.ScoreName.size(); ++i)
+    std::printf("Score %s|%d|%.0f\n", highscores.ScoreName[i].c_str(), highscores.ScoreLevel[i],
+                highscores.ScoreDate[i]);
   return 0;
 }
 
