@@ -67,10 +67,10 @@ const std::map<std::string, void (*)(App&)>& MenuHandlers() {
 // While the name dialog is open the lost game waits for its answer, which
 // starts the next game: entries that would change the game or close the
 // dialog's window with it are passed over until then.
-bool WaitsForTheName(const std::string& entryName) {
+bool WaitsForTheName(const App& app, const std::string& entryName) {
   static const std::set<std::string> gameEntries = {"FileNewGame",   "FileReload", "FilePauseResume",
                                                     "FileHighscore", "FileAbout",  "FileFullscreen"};
-  return WinHighscore::IfOpen() && gameEntries.contains(entryName);
+  return WinHighscore::IfOpen(app) && gameEntries.contains(entryName);
 }
 
 std::unique_ptr<platform::Timer> StartTimer(std::unique_ptr<platform::Timer> timer, int period, int mode) {
@@ -125,7 +125,7 @@ void App::Event_Open() {
     WinGame::Instance(*this)->close();
   }
   DelayPreload = StartTimer(std::make_unique<TimerDelayPreload>(), PreloadDelayMs, platform::Timer::Single);
-  tmrDC = StartTimer(std::make_unique<DisplayChangeTimer>(windowManager, preferences), DisplayWatchMs,
+  tmrDC = StartTimer(std::make_unique<DisplayChangeTimer>(*this), DisplayWatchMs,
                      platform::Timer::Multiple);
 }
 
@@ -138,15 +138,15 @@ void App::Event_Deactivate() {
   if (GameInstance* g = game(*this)) g->TimerPause();
 }
 
-void App::Event_EnableMenuItems() const {
-  MenuBar1::Get().SetCaption("FileMute", preferences.SoundMute ? "Unmute" : "Mute");
+void App::Event_EnableMenuItems() {
+  MenuBar.SetCaption("FileMute", preferences.SoundMute ? "Unmute" : "Mute");
 }
 
 bool App::MenuAction(const std::string& entryName) {
   const auto& handlers = MenuHandlers();
   const auto it = handlers.find(entryName);
   if (it == handlers.end()) return false;
-  if (!WaitsForTheName(entryName)) it->second(*this);
+  if (!WaitsForTheName(*this, entryName)) it->second(*this);
   return true;
 }
 
@@ -158,14 +158,14 @@ void App::ToggleFullscreen() {
     WinGame* window = WinGame::Instance(*this);
     Present(window);
     preferences.Fullscreen = false;
-    if (WinGameFullscreen* old = WinGameFullscreen::IfOpen()) old->close();
+    if (WinGameFullscreen* old = WinGameFullscreen::IfOpen(*this)) old->close();
     window->view()->Refresh();
   } else {
     WinGameFullscreen* window = WinGameFullscreen::Instance(*this);
     window->ShowOnFrontScreen();
     Present(window);
     preferences.Fullscreen = true;
-    if (WinGame* old = WinGame::IfOpen()) old->close();
+    if (WinGame* old = WinGame::IfOpen(*this)) old->close();
     window->view()->Refresh();
   }
 }

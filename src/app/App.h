@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/GameDialogs.h"
+#include "app/MenuBar1.h"
+#include "app/WinHighscore.h"
 #include "game/GameManager.h"
 #include "platform/Timer.h"
 #include "store/HighscoreManager.h"
@@ -12,6 +14,7 @@
 #include "store/WindowManager.h"
 #include "view/GamePresenter.h"
 
+class GameWindow;
 namespace platform {
 class Window;
 }
@@ -42,6 +45,17 @@ class App {
   // they go before it.
   std::unique_ptr<GamePresenter> Presenter;
   std::unique_ptr<GameDialogs> Dialogs;
+  // The game windows open now, each kind at most once; a window clears its
+  // own entry when it closes.
+  GameWindow* NormalWindow = nullptr;
+  GameWindow* FullscreenWindow = nullptr;
+  // The name dialog on screen, and after it closes the last one shown: a
+  // dialog is not destroyed from inside its own button's action, only when
+  // the next one replaces it.
+  std::unique_ptr<WinHighscore> NameDialog;
+  bool NameDialogShown = false;
+  // The menu bar every game window shows a copy of.
+  platform::MenuBar MenuBar = MenuBar1::Build();
 
   // The window that shows the game, created when it is not open: the
   // fullscreen one while that preference is set, else the normal one. The
@@ -57,7 +71,7 @@ class App {
   void Event_Close();
   void Event_Deactivate();
   // Before a menu is shown: the sound entry reads "Mute" or "Unmute".
-  void Event_EnableMenuItems() const;
+  void Event_EnableMenuItems();
 
   // Runs the handler of the menu entry of that name; false when it has none.
   bool MenuAction(const std::string& entryName);

@@ -1,14 +1,12 @@
 #include "app/DisplayChangeTimer.h"
 
+#include "app/App.h"
 #include "app/WinGameFullscreen.h"
-#include "store/WindowManager.h"
-#include "store/Preferences.h"
 
-DisplayChangeTimer::DisplayChangeTimer(WindowManager& windows, const Preferences& preferences)
-    : windows(windows), preferences(preferences) {}
+DisplayChangeTimer::DisplayChangeTimer(App& app) : app(app) {}
 
 void DisplayChangeTimer::Action() {
-  const bool changed = windows.CheckDisplayChange();
-  if (!changed || !preferences.Fullscreen) return;
-  if (WinGameFullscreen* window = WinGameFullscreen::IfOpen()) window->FitToScreen();
+  const bool changed = app.windowManager.CheckDisplayChange();
+  if (!changed || !app.preferences.Fullscreen) return;
+  if (WinGameFullscreen* window = WinGameFullscreen::IfOpen(app)) window->FitToScreen();
 }

@@ -2,17 +2,15 @@
 
 #include "platform/Timer.h"
 
-class Preferences;
-class WindowManager;
+class App;
 
 // Watches the screens: after a change every window is kept on a screen and
 // the fullscreen window is fitted to its screen again.
 class DisplayChangeTimer : public platform::Timer {
  public:
-  DisplayChangeTimer(WindowManager& windows, const Preferences& preferences);
+  explicit DisplayChangeTimer(App& app);
   void Action() override;
 
  private:
-  WindowManager& windows;
-  const Preferences& preferences;
+  App& app;
 };

@@ -6,7 +6,9 @@
 #include "platform/Application.h"
 #include "view/GameView.h"
 
-GameWindow::GameWindow(App& app, int minimumWidth, int minimumHeight) : app(app) {
+GameWindow::GameWindow(App& app, GameWindow*& openSlot, int minimumWidth, int minimumHeight)
+    : app(app), openSlot(openSlot) {
+  openSlot = this;
   setWindowTitle("Pemola");
   setMinimumSize(minimumWidth, minimumHeight);
   SetMaxSize(32000, 32000);
@@ -27,6 +29,13 @@ QVBoxLayout* GameWindow::AddView() {
   return layout;
 }
 
-void GameWindow::QuitIfTheGameWindow(bool quitting) {
+GameWindow::~GameWindow() { Forget(); }
+
+void GameWindow::Closed(bool quitting) {
   if (!quitting && app.GetGameWindow() == this) platform::Application::RequestQuit(0);
+  Forget();
+}
+
+void GameWindow::Forget() {
+  if (openSlot == this) openSlot = nullptr;
 }

@@ -14,12 +14,21 @@ class GameWindow : public platform::WindowWidget {
   GameView* view() const { return gameView; }
 
  protected:
-  GameWindow(App& app, int minimumWidth, int minimumHeight);
+  // openSlot is the App's record of the open window of this kind: set now,
+  // cleared when the window closes or goes.
+  GameWindow(App& app, GameWindow*& openSlot, int minimumWidth, int minimumHeight);
+  ~GameWindow() override;
   // The layout that holds the game view, margins and spacing none.
   QVBoxLayout* AddView();
-  // Closing the game window, other than in a quit, quits.
-  void QuitIfTheGameWindow(bool quitting);
+  // Closing the game window, other than in a quit, quits; closed means
+  // gone, so the next reference makes a new window.
+  void Closed(bool quitting);
 
   App& app;
   GameView* gameView = nullptr;
+
+ private:
+  void Forget();
+
+  GameWindow*& openSlot;
 };

@@ -49,19 +49,16 @@ Menu Untitled2() {
 
 }  // namespace
 
-platform::MenuBar& Get() {
-  static platform::MenuBar bar = [] {
-    platform::MenuBar b;
-    b.Append(Untitled0());
-    b.Append(Untitled1());
-    b.Append(Untitled2());
-    return b;
-  }();
+platform::MenuBar Build() {
+  platform::MenuBar bar;
+  bar.Append(Untitled0());
+  bar.Append(Untitled1());
+  bar.Append(Untitled2());
   return bar;
 }
 
 QMenuBar* CreateFor(App& app, QWidget* window) {
-  return Get().CreateFor(
+  return app.MenuBar.CreateFor(
       window, [&app](const std::string& name) { app.MenuAction(name); }, [&app] { app.Event_EnableMenuItems(); });
 }
 

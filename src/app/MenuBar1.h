@@ -8,9 +8,10 @@ class App;
 // shows a copy; the handlers live on the App and are found by entry name.
 namespace MenuBar1 {
 
-platform::MenuBar& Get();
+// The bar with its three menus.
+platform::MenuBar Build();
 
-// A Qt menu bar for a game window, wired to the app's handlers.
+// A Qt menu bar for a game window: a copy of the app's bar, wired to its handlers.
 QMenuBar* CreateFor(App& app, QWidget* window);
 
 }  // namespace MenuBar1

@@ -5,30 +5,18 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 
-namespace {
-
-WinGame* openWindow = nullptr;
-
-}  // namespace
-
 WinGame* WinGame::Instance(App& app) {
-  if (!openWindow) openWindow = new WinGame(app);
-  return openWindow;
+  if (!app.NormalWindow) new WinGame(app);
+  return IfOpen(app);
 }
 
-WinGame* WinGame::IfOpen() { return openWindow; }
+WinGame* WinGame::IfOpen(const App& app) { return static_cast<WinGame*>(app.NormalWindow); }
 
-WinGame::WinGame(App& app) : GameWindow(app, 200, 300) { AddView()->setMenuBar(MenuBar1::CreateFor(app, this)); }
-
-WinGame::~WinGame() {
-  if (openWindow == this) openWindow = nullptr;
-}
+WinGame::WinGame(App& app) : GameWindow(app, app.NormalWindow, 200, 300) { AddView()->setMenuBar(MenuBar1::CreateFor(app, this)); }
 
 void WinGame::Event_Open() { app.windowManager.GetBounds(this, BoundsKey); }
 
 void WinGame::Event_CancelClose(bool quitting) {
   app.windowManager.StoreBounds(this, BoundsKey);
-  QuitIfTheGameWindow(quitting);
-  // Closed means gone: the next reference makes a new window.
-  if (openWindow == this) openWindow = nullptr;
+  Closed(quitting);
 }

@@ -11,7 +11,7 @@ class WinGame : public GameWindow {
   // The open window, created when there is none.
   static WinGame* Instance(App& app);
   // The open window, or nullptr.
-  static WinGame* IfOpen();
+  static WinGame* IfOpen(const App& app);
 
  protected:
   void Event_Open() override;
@@ -19,5 +19,4 @@ class WinGame : public GameWindow {
 
  private:
   explicit WinGame(App& app);
-  ~WinGame() override;
 };

@@ -5,25 +5,22 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/App.h"
 #include "app/MenuBar1.h"
 #include "store/WindowManager.h"
 #include "platform/CarbonWindowAttributes.h"
 #include "view/GameView.h"
 
-namespace {
-
-WinGameFullscreen* openWindow = nullptr;
-
-}  // namespace
-
 WinGameFullscreen* WinGameFullscreen::Instance(App& app) {
-  if (!openWindow) openWindow = new WinGameFullscreen(app);
-  return openWindow;
+  if (!app.FullscreenWindow) new WinGameFullscreen(app);
+  return IfOpen(app);
 }
 
-WinGameFullscreen* WinGameFullscreen::IfOpen() { return openWindow; }
+WinGameFullscreen* WinGameFullscreen::IfOpen(const App& app) {
+  return static_cast<WinGameFullscreen*>(app.FullscreenWindow);
+}
 
-WinGameFullscreen::WinGameFullscreen(App& app) : GameWindow(app, 64, 64) {
+WinGameFullscreen::WinGameFullscreen(App& app) : GameWindow(app, app.FullscreenWindow, 64, 64) {
   // Qt rebuilds a native window whose flags change, so the attributes are
   // set before the window first shows rather than when it opens.
   CarbonWindowAttributes::Attribute(this, CarbonWindowAttributes::NoTitleBar, true);
@@ -33,10 +30,6 @@ WinGameFullscreen::WinGameFullscreen(App& app) : GameWindow(app, 64, 64) {
   // Not part of the layout: shown at an edge it lies over the view.
   menuBar = MenuBar1::CreateFor(app, this);
   menuBar->hide();
-}
-
-WinGameFullscreen::~WinGameFullscreen() {
-  if (openWindow == this) openWindow = nullptr;
 }
 
 void WinGameFullscreen::ShowOnFrontScreen() {
@@ -93,9 +86,7 @@ void WinGameFullscreen::Event_MouseMove(int x, int y) {
 // program, as the normal window's close box does; left alone the game would
 // run on without a window.
 void WinGameFullscreen::Event_CancelClose(bool quitting) {
-  QuitIfTheGameWindow(quitting);
-  // Closed means gone: the next reference makes a new window.
-  if (openWindow == this) openWindow = nullptr;
+  Closed(quitting);
 }
 
 void WinGameFullscreen::resizeEvent(QResizeEvent* event) {

@@ -13,7 +13,7 @@ class QVBoxLayout;
 class WinGameFullscreen : public GameWindow {
  public:
   static WinGameFullscreen* Instance(App& app);
-  static WinGameFullscreen* IfOpen();
+  static WinGameFullscreen* IfOpen(const App& app);
 
   bool MenuBarVisible() const override;
   void SetMenuBarVisible(bool visible);
@@ -31,7 +31,6 @@ class WinGameFullscreen : public GameWindow {
 
  private:
   explicit WinGameFullscreen(App& app);
-  ~WinGameFullscreen() override;
   bool MenuBarWanted() const;
   void PlaceView();
 

@@ -11,11 +11,6 @@ namespace {
 
 constexpr const char* Message = "You made it to level %%! Add your name to the highscore list?";
 
-// The shown dialog, and the last closed one: a dialog is not destroyed from
-// inside its own button's action, only when the next one replaces it.
-std::unique_ptr<WinHighscore> current;
-bool shown = false;
-
 // "First Last", with each pair of blanks made one in a single pass.
 std::string ProposedName(const platform::Card& card) {
   const std::string joined = card.FirstName + " " + card.LastName;
@@ -30,13 +25,13 @@ std::string ProposedName(const platform::Card& card) {
 }  // namespace
 
 void WinHighscore::Show(App& app) {
-  current.reset(new WinHighscore(app));
-  shown = true;
-  current->Event_Open();
-  current->dialog->ShowWithin(app.GetGameWindow());
+  app.NameDialog.reset(new WinHighscore(app));
+  app.NameDialogShown = true;
+  app.NameDialog->Event_Open();
+  app.NameDialog->dialog->ShowWithin(app.GetGameWindow());
 }
 
-WinHighscore* WinHighscore::IfOpen() { return shown ? current.get() : nullptr; }
+WinHighscore* WinHighscore::IfOpen(const App& app) { return app.NameDialogShown ? app.NameDialog.get() : nullptr; }
 
 WinHighscore::WinHighscore(App& app) : app(app), dialog(std::make_unique<platform::Dialog>("Highscore", 486, 142)) {
   dialog->AddLabel("lblMessage", 20, 20, 446, 20, Message);
@@ -46,6 +41,8 @@ WinHighscore::WinHighscore(App& app) : app(app), dialog(std::make_unique<platfor
   dialog->AddButton("btnAdd", 386, 102, 80, 20, "Add", platform::Dialog::Role::Default, [this] { btnAdd_Action(); });
   dialog->SetTabOrder({"btnCancel", "textName", "btnAdd", "lblMessage"});
 }
+
+WinHighscore::~WinHighscore() = default;
 
 void WinHighscore::Event_Open() {
   const platform::Window* window = app.GetGameWindow();
@@ -78,6 +75,6 @@ void WinHighscore::btnCancel_Action() {
 }
 
 void WinHighscore::Close() {
-  shown = false;
+  app.NameDialogShown = false;
   dialog->Close();
 }

@@ -14,7 +14,9 @@ class WinHighscore {
   // Shows a fresh dialog within the game window; does not wait.
   static void Show(App& app);
   // The dialog on screen, or nullptr.
-  static WinHighscore* IfOpen();
+  static WinHighscore* IfOpen(const App& app);
+
+  ~WinHighscore();
 
   platform::Dialog& Window() { return *dialog; }
 

@@ -19,7 +19,7 @@ TEST(DisplayWatchTest, RefitKeepsTheWindowInFrontActive) {
   Recorders recorders;
   TestApp app;
   app.Event_Open();
-  WinGameFullscreen* window = WinGameFullscreen::IfOpen();
+  WinGameFullscreen* window = WinGameFullscreen::IfOpen(app);
   ASSERT_TRUE(window);
   const QRect screen = window->screen()->geometry();
 

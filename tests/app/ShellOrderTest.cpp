@@ -31,8 +31,8 @@ namespace {
 
 std::string WindowName(const platform::Window* window) {
   if (!window) return "";
-  if (window == static_cast<const platform::Window*>(WinGame::IfOpen())) return "normal";
-  if (window == static_cast<const platform::Window*>(WinGameFullscreen::IfOpen())) return "fullscreen";
+  if (dynamic_cast<const WinGame*>(window)) return "normal";
+  if (dynamic_cast<const WinGameFullscreen*>(window)) return "fullscreen";
   return "";
 }
 
@@ -72,8 +72,8 @@ std::string Bounds(const platform::Window* w) {
 
 std::string DrawsInto(const App* app) {
   const platform::Canvas* view = app->Presenter ? app->Presenter->ViewRef : nullptr;
-  if (WinGame::IfOpen() && view == WinGame::IfOpen()->view()) return "normal";
-  if (WinGameFullscreen::IfOpen() && view == WinGameFullscreen::IfOpen()->view()) return "fullscreen";
+  if (WinGame::IfOpen(*app) && view == WinGame::IfOpen(*app)->view()) return "normal";
+  if (WinGameFullscreen::IfOpen(*app) && view == WinGameFullscreen::IfOpen(*app)->view()) return "fullscreen";
   return "nothing";
 }
 
@@ -121,7 +121,7 @@ std::string LaunchState(const App* app) {
     s << "score " << app->gameManager.game->Score << " on a board of " << BoardKinds(app) << " kinds";
   else
     s << "no game";
-  s << ", draws into " << DrawsInto(app) << ", normal at " << Bounds(WinGame::IfOpen()) << ", table '"
+  s << ", draws into " << DrawsInto(app) << ", normal at " << Bounds(WinGame::IfOpen(*app)) << ", table '"
     << app->windowManager.WindowBoundsString() << "', timers " << Timers(app);
   return s.str();
 }
@@ -133,7 +133,7 @@ std::string QuitState(const App* app) {
 
 std::string ToggleState(const App* app) {
   return std::string("fullscreen ") + (app->preferences.Fullscreen ? "on" : "off") + ", draws into " + DrawsInto(app) +
-         ", normal at " + Bounds(WinGame::IfOpen()) + ", table '" + app->windowManager.WindowBoundsString() + "'";
+         ", normal at " + Bounds(WinGame::IfOpen(*app)) + ", table '" + app->windowManager.WindowBoundsString() + "'";
 }
 
 class ShellOrderTest : public testing::Test {
@@ -283,7 +283,7 @@ TEST_F(ShellOrderTest, QuitOrder) {
     StoreEarlierRun(c.fullscreen);
     app->Event_Open();
     app->gameManager.game->SkipLevels(2);
-    if (WinGame* normal = WinGame::IfOpen()) normal->setGeometry(200, 160, 700, 500);
+    if (WinGame* normal = WinGame::IfOpen(*app)) normal->setGeometry(200, 160, 700, 500);
 
     WindowLog log([this] { return QuitState(app.get()); });
     platform::QuitSequence quit(
@@ -319,7 +319,7 @@ TEST_F(ShellOrderTest, ToggleOrder) {
                            "close fullscreen: fullscreen off, draws into normal, normal at 150 120 640 480, "
                            "table 'main 150 120 640 480'"}));
   log.steps.clear();
-  WinGame::IfOpen()->setGeometry(200, 160, 700, 500);
+  WinGame::IfOpen(*app)->setGeometry(200, 160, 700, 500);
 
   app->ToggleFullscreen();
   EXPECT_EQ(log.steps, (std::vector<std::string>{

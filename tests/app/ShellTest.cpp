@@ -39,12 +39,12 @@ TEST_F(ShellTest, FirstLaunchOpensFullscreenAfterTheNormalWindow) {
   ASSERT_TRUE(app.gameManager.game);
   EXPECT_TRUE(app.preferences.Fullscreen);
   EXPECT_EQ(app.preferences.LaunchCount, 1);
-  ASSERT_TRUE(WinGameFullscreen::IfOpen());
-  EXPECT_FALSE(WinGame::IfOpen()) << "the normal window closes once the fullscreen one is shown";
+  ASSERT_TRUE(WinGameFullscreen::IfOpen(app));
+  EXPECT_FALSE(WinGame::IfOpen(app)) << "the normal window closes once the fullscreen one is shown";
   EXPECT_EQ(app.windowManager.sKey, std::vector<std::string>{"main"}) << "its close stored its bounds";
   EXPECT_EQ(app.windowManager.iWidth.at(0), 600);
-  EXPECT_EQ(app.Presenter->ViewRef, static_cast<platform::Canvas*>(WinGameFullscreen::IfOpen()->view()));
-  EXPECT_EQ(app.GetGameWindow(), WinGameFullscreen::IfOpen());
+  EXPECT_EQ(app.Presenter->ViewRef, static_cast<platform::Canvas*>(WinGameFullscreen::IfOpen(app)->view()));
+  EXPECT_EQ(app.GetGameWindow(), WinGameFullscreen::IfOpen(app));
   ASSERT_TRUE(app.DelayPreload && app.tmrDC);
   EXPECT_EQ(app.DelayPreload->Period(), 10);
   EXPECT_EQ(app.DelayPreload->Mode(), platform::Timer::Single);
@@ -71,21 +71,21 @@ TEST_F(ShellTest, ToggleFullscreenBothWays) {
   app.Event_Open();
   app.ToggleFullscreen();
   EXPECT_FALSE(app.preferences.Fullscreen);
-  ASSERT_TRUE(WinGame::IfOpen());
+  ASSERT_TRUE(WinGame::IfOpen(app));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(WinGameFullscreen::IfOpen());
-  EXPECT_EQ(app.Presenter->ViewRef, static_cast<platform::Canvas*>(WinGame::IfOpen()->view()));
-  WinGame::IfOpen()->setGeometry(150, 120, 640, 480);
+  EXPECT_FALSE(WinGameFullscreen::IfOpen(app));
+  EXPECT_EQ(app.Presenter->ViewRef, static_cast<platform::Canvas*>(WinGame::IfOpen(app)->view()));
+  WinGame::IfOpen(app)->setGeometry(150, 120, 640, 480);
 
   app.ToggleFullscreen();
   EXPECT_TRUE(app.preferences.Fullscreen);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(WinGame::IfOpen());
-  ASSERT_TRUE(WinGameFullscreen::IfOpen());
+  EXPECT_FALSE(WinGame::IfOpen(app));
+  ASSERT_TRUE(WinGameFullscreen::IfOpen(app));
   EXPECT_EQ(app.windowManager.WindowBoundsString(), "main 150 120 640 480");
 
   app.ToggleFullscreen();
-  EXPECT_EQ(WinGame::IfOpen()->geometry(), QRect(150, 120, 640, 480)) << "the normal window comes back where it was";
+  EXPECT_EQ(WinGame::IfOpen(app)->geometry(), QRect(150, 120, 640, 480)) << "the normal window comes back where it was";
 }
 
 TEST_F(ShellTest, DeactivationPausesARunningCountdown) {
@@ -119,7 +119,7 @@ TEST_F(ShellTest, MenuEntriesInOrder) {
   };
   std::vector<Row> actual;
   std::vector<std::string> menus;
-  for (const auto& menu : MenuBar1::Get().Menus()) {
+  for (const auto& menu : app.MenuBar.Menus()) {
     menus.push_back(menu.Name + " " + menu.Caption);
     for (const auto& e : menu.Entries) actual.push_back({e.Name.c_str(), e.Caption.c_str(), e.Shortcut.c_str()});
   }
@@ -152,10 +152,10 @@ TEST_F(ShellTest, MenuHandlers) {
 
   app.MenuAction("FileMute");
   app.Event_EnableMenuItems();
-  EXPECT_EQ(MenuBar1::Get().Child("FileMute")->Caption, "Unmute");
+  EXPECT_EQ(app.MenuBar.Child("FileMute")->Caption, "Unmute");
   app.MenuAction("FileMute");
   app.Event_EnableMenuItems();
-  EXPECT_EQ(MenuBar1::Get().Child("FileMute")->Caption, "Mute");
+  EXPECT_EQ(app.MenuBar.Child("FileMute")->Caption, "Mute");
 
   for (const char* entry : {"HelpWebsite", "HelpContact", "HelpShareOnFacebook"}) app.MenuAction(entry);
   EXPECT_EQ(recorders.urls, (std::vector<std::string>{
@@ -166,7 +166,7 @@ TEST_F(ShellTest, MenuHandlers) {
 
 TEST_F(ShellTest, FullscreenMenuShowsAtTheEdges) {
   app.Event_Open();
-  WinGameFullscreen* window = WinGameFullscreen::IfOpen();
+  WinGameFullscreen* window = WinGameFullscreen::IfOpen(app);
   ASSERT_TRUE(window);
   EXPECT_FALSE(window->MenuBarVisible()) << "hidden on the first screen";
   const int W = window->view()->width();
@@ -200,7 +200,7 @@ TEST_F(ShellTest, FullscreenViewStartsBelowABarThatStays) {
   for (const Case& c : cases) {
     platform::SetScreensSource([&] { return c.screens; });
     app.Event_Open();
-    WinGameFullscreen* window = WinGameFullscreen::IfOpen();
+    WinGameFullscreen* window = WinGameFullscreen::IfOpen(app);
     ASSERT_TRUE(window);
     const auto* bar = window->findChild<QMenuBar*>();
     ASSERT_TRUE(bar);

@@ -33,8 +33,8 @@ class WinHighscoreTest : public testing::Test {
     GameInstance& game = *app.gameManager.game;
     game.SkipLevels(score);
     Answer(game, false);
-    EXPECT_TRUE(WinHighscore::IfOpen());
-    return WinHighscore::IfOpen()->Window();
+    EXPECT_TRUE(WinHighscore::IfOpen(app));
+    return WinHighscore::IfOpen(app)->Window();
   }
 
   Recorders recorders;
@@ -62,7 +62,7 @@ TEST_F(WinHighscoreTest, AddEntersTheNameLevelAndEndDate) {
   EXPECT_EQ(app.gameManager.game->Score, 0);
   EXPECT_EQ(app.gameManager.game->ViewMode, ViewModes::Highscore);
   EXPECT_TRUE(app.gameManager.game->IsPaused()) << "the highscore screen stops the new countdown";
-  EXPECT_FALSE(WinHighscore::IfOpen());
+  EXPECT_FALSE(WinHighscore::IfOpen(app));
   EXPECT_TRUE(app.preferences.UserName.empty()) << "a typed name is not kept as the proposal";
 }
 
@@ -147,14 +147,14 @@ TEST_F(WinHighscoreTest, GameEntriesWaitForTheAnswer) {
     EXPECT_EQ(game.Score, 4) << entry;
     EXPECT_EQ(game.ViewMode, ViewModes::Game) << entry;
     EXPECT_TRUE(app.preferences.Fullscreen) << entry;
-    EXPECT_TRUE(WinHighscore::IfOpen()) << entry;
+    EXPECT_TRUE(WinHighscore::IfOpen(app)) << entry;
   }
   app.MenuAction("FileMute");
   EXPECT_TRUE(app.preferences.SoundMute);
   app.MenuAction("HelpWebsite");
   EXPECT_EQ(recorders.urls.size(), 1u);
 
-  WinHighscore::IfOpen()->Window().Press("btnCancel");
+  WinHighscore::IfOpen(app)->Window().Press("btnCancel");
   app.MenuAction("FileHighscore");
   EXPECT_EQ(game.ViewMode, ViewModes::Highscore) << "once answered, the entries act again";
 }
