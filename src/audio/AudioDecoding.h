@@ -12,6 +12,10 @@
 
 namespace audio {
 
+// Off the event thread because decoding there held keys and clicks up to
+// 400 ms after the first frame (tools/measure/input_wait.sh); BM_SoundPreload
+// (bench/AssetsBench.cpp) measures the preload.
+//
 // Decodes audio files one after another on a thread of its own, which runs
 // its own event loop for the decoders, so that no caller waits for one.
 class AudioDecoding {

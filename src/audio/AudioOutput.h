@@ -7,6 +7,11 @@
 
 namespace audio {
 
+// Our own output and mixer, because every sound must be heard whatever
+// the silence before it and sounds must overlap: the sound-server test
+// (tests/soundserver) checks both through a real PulseAudio, and
+// BM_SoundPlay (bench/AssetsBench.cpp) measures a play.
+//
 // The one sound output of the program, and the decoding of its sounds.
 // Every sound started mixes into the output, so sounds overlap. The output
 // device is opened, fed and closed on a thread of its own: Start only

@@ -270,10 +270,10 @@ void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double
     }
     const ShapedLine& shaped = Shaped(impl->font, lines[i]);
     const QPointF origin = baseline - QPointF(0, shaped.ascent);
-    const GlyphLine line{shaped.runs, shaped.fallback, stroke};
+    const render::GlyphLine line{shaped.runs, shaped.fallback, stroke};
     std::string key = FontTextKey(impl->font, lines[i]);
     if (line.Traced()) key += std::string(1, '\0') + "traced " + std::to_string(stroke);
-    if (!RememberedText::Draw(*p, key, line, origin)) line.Draw(*p, origin);
+    if (!render::RememberedText::Draw(*p, key, line, origin)) line.Draw(*p, origin);
   }
 }
 

@@ -62,14 +62,14 @@ bool PainterSurface::HoldCover(const QImage& image, const QRect& source) {
 
 bool PainterSurface::FadeOverCover(const QImage& image, const QRect& source, double opacity) {
   if (cover.isNull() || image.hasAlphaChannel() || source.size() != coverSource.size()) return false;
-  if (!PainterPixels::Direct(image) || !PainterPixels::Direct(cover)) return false;
+  if (!render::PainterPixels::Direct(image) || !render::PainterPixels::Direct(cover)) return false;
   QRect area;
   QImage* pixels = DirectPixels(area);
   if (!pixels || area.size() != source.size()) return false;
-  const int alpha = FadeAlpha(opacity);
+  const int alpha = render::FadeAlpha(opacity);
   for (int y = 0; y < area.height(); ++y) {
     auto* out = reinterpret_cast<uint32_t*>(pixels->scanLine(area.top() + y)) + area.left();
-    FadeRow(out, Row(cover, coverSource, y), Row(image, source, y), area.width(), alpha);
+    render::FadeRow(out, Row(cover, coverSource, y), Row(image, source, y), area.width(), alpha);
   }
   cover = QImage();
   return true;
@@ -82,7 +82,7 @@ void PainterSurface::Settle() {
 }
 
 QImage* PainterSurface::DirectPixels(QRect& area) const {
-  const PainterPixels pixels(painter);
+  const render::PainterPixels pixels(painter);
   if (!pixels.Image() || !DeviceArea(pixels.Transform(), size, area)) return nullptr;
   return pixels.Open(area) == QRegion(area) ? pixels.Image() : nullptr;
 }

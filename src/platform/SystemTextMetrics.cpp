@@ -19,8 +19,8 @@ struct SystemTextMetrics::Cache {
   static constexpr size_t MaxFits = 1024;
   Font font;
   std::optional<QFontMetricsF> metrics;
-  LruCache<double> widths{MaxWidths};
-  LruCache<int> fits{MaxFits};
+  render::LruCache<double> widths{MaxWidths};
+  render::LruCache<int> fits{MaxFits};
 
   const QFontMetricsF& For(const Font& wanted) {
     if (!metrics || wanted.name != font.name || wanted.size != font.size || wanted.bold != font.bold) {

@@ -5,7 +5,7 @@
 #define PEMOLA_FADE_AVX2 1
 #endif
 
-namespace platform {
+namespace render {
 namespace {
 
 // Two channels at a time in the halves of a word: x * a + y * b per
@@ -81,4 +81,4 @@ void FadeRow(uint32_t* dst, const uint32_t* under, const uint32_t* over, int cou
   FadeRowPlain(dst, under, over, count, alpha);
 }
 
-}  // namespace platform
+}  // namespace render

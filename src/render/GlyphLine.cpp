@@ -2,7 +2,7 @@
 
 #include <QRawFont>
 
-namespace platform {
+namespace render {
 
 void GlyphLine::Draw(QPainter& painter, const QPointF& origin) const {
   for (const QGlyphRun& run : runs) painter.drawGlyphRun(origin, run);
@@ -29,4 +29,4 @@ QRectF GlyphLine::Ink() const {
   return ink | traced.controlPointRect().adjusted(-half, -half, half, half);
 }
 
-}  // namespace platform
+}  // namespace render

@@ -6,8 +6,11 @@
 #include <QPainterPath>
 #include <QRectF>
 
-namespace platform {
+namespace render {
 
+// Drawn in the countdown's title on every tick; BM_DrawScreen/countdown
+// (bench/DrawBench.cpp) measures it.
+//
 // The glyphs of one line of text, and an outline traced over them with a
 // pen of their colour: the glyphs a font lacks come from a fallback face,
 // which may be much thinner than the font, and tracing their outlines
@@ -24,4 +27,4 @@ struct GlyphLine {
   QRectF Ink() const;
 };
 
-}  // namespace platform
+}  // namespace render

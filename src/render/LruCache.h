@@ -7,8 +7,11 @@
 #include <unordered_map>
 #include <utility>
 
-namespace platform {
+namespace render {
 
+// Kept for the text widths of the paused word's size search, measured by
+// BM_DrawScreen/paused (bench/DrawBench.cpp).
+//
 // Values by text key, at most a given number, the one used longest ago
 // dropped first. A paint that measures more texts than the cache holds
 // then loses only its own oldest entries, not everything kept.
@@ -48,4 +51,4 @@ class LruCache {
   std::unordered_map<std::string, typename std::list<Entry>::iterator> index;
 };
 
-}  // namespace platform
+}  // namespace render

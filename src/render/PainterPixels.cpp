@@ -3,7 +3,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 
-namespace platform {
+namespace render {
 
 PainterPixels::PainterPixels(const QPainter& p) : painter(p) {
   QPaintEngine* engine = p.isActive() ? p.paintEngine() : nullptr;
@@ -33,4 +33,4 @@ QRegion PainterPixels::Open(const QRect& device) const {
   return open;
 }
 
-}  // namespace platform
+}  // namespace render

@@ -5,8 +5,11 @@
 #include <QRegion>
 #include <QTransform>
 
-namespace platform {
+namespace render {
 
+// For the fade (FadeBlend) and the remembered text (RememberedText), which
+// read and write the view's pixels themselves to be fast.
+//
 // The pixels under an active painter, for drawing code that reads or
 // writes them itself: an image of 32-bit pixels of its own, drawn on
 // plainly (source over, fully opaque) through a transform that only moves
@@ -30,4 +33,4 @@ class PainterPixels {
   QTransform transform;
 };
 
-}  // namespace platform
+}  // namespace render

@@ -8,7 +8,7 @@
 
 #include "render/PainterPixels.h"
 
-namespace platform {
+namespace render {
 namespace {
 
 // Above this many device pixels the toolkit fills glyph outlines instead
@@ -149,4 +149,4 @@ bool RememberedText::Draw(QPainter& painter, const std::string& text, const Glyp
   return true;
 }
 
-}  // namespace platform
+}  // namespace render

@@ -5,8 +5,12 @@
 
 #include "render/GlyphLine.h"
 
-namespace platform {
+namespace render {
 
+// Kept because filling large titles from their outlines was a large part
+// of the countdown and paused screens' drawing; BM_DrawScreen (bench/DrawBench.cpp)
+// measures those screens.
+//
 // Text that is filled from its outlines at every drawing (above 64 device
 // pixels, or traced at any size), remembered as drawn once it is drawn a second
 // time in the same look: the pixels it was drawn over and the pixels it
@@ -22,4 +26,4 @@ class RememberedText {
   static bool Draw(QPainter& painter, const std::string& text, const GlyphLine& line, const QPointF& origin);
 };
 
-}  // namespace platform
+}  // namespace render

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 TEST(LruCacheTest, DropsTheEntryUsedLongestAgo) {
-  platform::LruCache<int> cache(3);
+  render::LruCache<int> cache(3);
   cache.Put("a", 1);
   cache.Put("b", 2);
   cache.Put("c", 3);
@@ -19,7 +19,7 @@ TEST(LruCacheTest, DropsTheEntryUsedLongestAgo) {
 }
 
 TEST(LruCacheTest, EmptyCacheKeepsNothing) {
-  platform::LruCache<int> cache(0);
+  render::LruCache<int> cache(0);
   cache.Put("a", 1);
   EXPECT_EQ(cache.Find("a"), std::nullopt);
   EXPECT_EQ(cache.Size(), 0u);
