@@ -1,3 +1,4 @@
+#include "support/PatternedPicture.h"
 #include "platform/Graphics.h"
 
 #include <gtest/gtest.h>
@@ -284,16 +285,7 @@ TEST(GraphicsTest, LargeTextLooksAsTheToolkitDrawsItOverAnyPixels) {
     font.size = c.size;
     const QRect part = c.clip.isEmpty() ? QRect(0, 0, W, H) : c.clip;
     for (size_t pass = 0; pass < std::size(patterned); ++pass) {
-      auto picture = Picture::Create(W, H, c.ratio);
-      QImage expected(picture->PixelWidth(), picture->PixelHeight(), QImage::Format_RGB32);
-      for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-          const uint32_t rgb = patterned[pass] ? ((x * 7) ^ (y * 13)) * 0x010203u & 0xFFFFFFu : 0;
-          expected.setPixel(x, y, 0xFF000000u | rgb);
-          picture->SetPixel(x, y, rgb);
-        }
-      }
-      expected.setDevicePixelRatio(c.ratio);
+      auto [picture, expected] = MakePatterned(W, H, c.ratio, patterned[pass]);
       {
         QPainter p(&expected);
         p.setClipRect(part);

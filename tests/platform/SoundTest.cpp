@@ -1,3 +1,4 @@
+#include "support/WavFile.h"
 #include "platform/Sound.h"
 
 #include "audio/AudioOutput.h"
@@ -18,19 +19,9 @@ namespace {
 // A mono 16-bit WAV file of a quiet tone.
 QByteArray Wav(double seconds) {
   const int rate = 22050;
-  const int count = static_cast<int>(seconds * rate);
-  QByteArray data;
-  for (int i = 0; i < count; ++i) {
-    const auto v = static_cast<int16_t>(3000 * std::sin(i * 0.1));
-    data.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
-  }
-  auto le = [](uint32_t v, int bytes) {
-    QByteArray out;
-    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-  };
-  return "RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) +
-         le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data;
+  std::vector<int16_t> samples(static_cast<size_t>(seconds * rate));
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(3000 * std::sin(i * 0.1));
+  return WavFile(samples, rate, 1);
 }
 
 class SoundTest : public testing::Test {

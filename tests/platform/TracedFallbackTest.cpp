@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <cstdlib>
 
+#include "support/PatternedPicture.h"
 #include "platform/FontChoice.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -174,16 +175,7 @@ TEST(TracedFallbackTest, RememberedTracingLooksAsTheToolkitDrawsIt) {
     QImage firstOver[2];  // the first drawing over black and over the pattern
     for (size_t pass = 0; pass < std::size(patterned); ++pass) {
       SCOPED_TRACE(pass);
-      auto picture = Picture::Create(c.part.right() + 10, c.part.bottom() + 10, c.ratio);
-      QImage expected(picture->PixelWidth(), picture->PixelHeight(), QImage::Format_RGB32);
-      for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-          const uint32_t rgb = patterned[pass] ? ((x * 7) ^ (y * 13)) * 0x010203u & 0xFFFFFFu : 0;
-          expected.setPixel(x, y, 0xFF000000u | rgb);
-          picture->SetPixel(x, y, rgb);
-        }
-      }
-      expected.setDevicePixelRatio(c.ratio);
+      auto [picture, expected] = MakePatterned(c.part.right() + 10, c.part.bottom() + 10, c.ratio, patterned[pass]);
       ToolkitTraced(expected, c.part, c.text, c.size, c.at, stroke);
       TextGraphics(*picture, c.part, c.size).DrawStringTracingFallback(c.text, c.at.x(), c.at.y(), stroke);
       EXPECT_EQ(DifferingPixels(*picture, expected, 6), 0);

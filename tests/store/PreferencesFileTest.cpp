@@ -90,19 +90,7 @@ void fillTheStore(StoreObjects* store) {
   store->preferences.KeyboardHint = 9;
 }
 
-class PreferencesFileTest : public testing::Test {
- protected:
-  // Objects as at a new launch, the files left as they are.
-  void Relaunch() { store = std::make_unique<StoreObjects>(); }
-  // A first launch: no files either.
-  void Reset() {
-    StoreState::RemoveFiles();
-    Relaunch();
-  }
-
-  StoreState state;
-  std::unique_ptr<StoreObjects> store = std::make_unique<StoreObjects>();
-};
+class PreferencesFileTest : public StoreTest {};
 
 TEST_F(PreferencesFileTest, ASaveThatDoesNotFitChangesNothingOnDisk) {
   SmallDisk disk;

@@ -39,19 +39,7 @@ void expectDefaults(const StoreObjects* store) {
   EXPECT_EQ(store->highscoreManager.ScoreName, DefaultScoreNames);
 }
 
-class PreferencesTest : public testing::Test {
- protected:
-  // Objects as at a new launch, the files left as they are.
-  void Relaunch() { store = std::make_unique<StoreObjects>(); }
-  // A first launch: no files either.
-  void Reset() {
-    StoreState::RemoveFiles();
-    Relaunch();
-  }
-
-  StoreState state;
-  std::unique_ptr<StoreObjects> store = std::make_unique<StoreObjects>();
-};
+class PreferencesTest : public StoreTest {};
 
 TEST_F(PreferencesTest, FirstStartLoadsDefaultsAndCreatesNothing) {
   store->preferences.Load();
