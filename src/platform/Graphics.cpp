@@ -1,21 +1,17 @@
 #include "platform/Graphics.h"
 
-#include <QCoreApplication>
-#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QRawFont>
 #include <QString>
-#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <unordered_map>
 
 #include "platform/FontChoice.h"
 #include "render/GlyphLine.h"
 #include "platform/Picture.h"
 #include "platform/PictureData.h"
+#include "platform/ShapedLines.h"
 #include "render/RememberedText.h"
 #include "platform/Surface.h"
 #include "platform/SystemTextMetrics.h"
@@ -84,52 +80,6 @@ bool DrawCover(Surface& surface, const QRect& clip, const DrawSource& s, const Q
   if (dest != whole || clip != whole || s.image->hasAlphaChannel()) return false;
   if (s.opacity >= 1) return surface.HoldCover(*s.image, s.rect);
   return surface.FadeOverCover(*s.image, s.rect, s.opacity);
-}
-
-// One line of text shaped once: the header draws the same few texts at
-// every paint, and shaping them (with a fallback font for the circled
-// digits) cost more than drawing their glyphs.
-struct ShapedLine {
-  QList<QGlyphRun> runs;
-  QPainterPath fallback;  // the outlines of the glyphs from fallback faces
-  double ascent = 0;
-};
-
-// The glyphs hold the toolkit's fonts, so they go with the application.
-std::unordered_map<std::string, ShapedLine>& ShapedLines() {
-  static std::unordered_map<std::string, ShapedLine> lines;
-  static const bool releasedOnExit = (qAddPostRoutine([] { ShapedLines().clear(); }), true);
-  (void)releasedOnExit;
-  return lines;
-}
-
-QPainterPath FallbackOutlines(const QList<QGlyphRun>& runs, const QFont& chosen) {
-  const QString family = QRawFont::fromFont(chosen).familyName();
-  QPainterPath outlines;
-  for (const QGlyphRun& run : runs) {
-    const QRawFont face = run.rawFont();
-    if (face.familyName() == family) continue;
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-      outlines.addPath(face.pathForGlyph(glyphs[i]).translated(positions[i]));
-  }
-  return outlines;
-}
-
-const ShapedLine& Shaped(const Font& font, const std::string& text) {
-  static constexpr size_t MaxLines = 256;
-  std::unordered_map<std::string, ShapedLine>& lines = ShapedLines();
-  std::string key = FontTextKey(font, text);
-  if (const auto found = lines.find(key); found != lines.end()) return found->second;
-  if (lines.size() >= MaxLines) lines.clear();
-  QTextLayout layout(QString::fromStdString(text), ChooseFont(font));
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  const QList<QGlyphRun> runs = layout.glyphRuns();
-  ShapedLine shaped{runs, FallbackOutlines(runs, ChooseFont(font)), line.isValid() ? line.ascent() : 0};
-  return lines.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
 QColor Opaque(uint32_t rgb) { return QColor::fromRgb(0xFF000000u | (rgb & 0xFFFFFFu)); }
@@ -268,7 +218,7 @@ void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double
       p->drawText(baseline, QString::fromStdString(lines[i]));
       continue;
     }
-    const ShapedLine& shaped = Shaped(impl->font, lines[i]);
+    const ShapedLines::Line& shaped = ShapedLines::Get(impl->font, lines[i]);
     const QPointF origin = baseline - QPointF(0, shaped.ascent);
     const render::GlyphLine line{shaped.runs, shaped.fallback, stroke};
     std::string key = FontTextKey(impl->font, lines[i]);
