@@ -112,13 +112,23 @@ void Show(GameInstance& game, Screen screen, HighscoreManager& table) {
   }
 }
 
+// The shipped pictures, a 4 x 4 board in its countdown, and the view size
+// the benchmark is run at.
+struct BoardView {
+  explicit BoardView(const benchmark::State& state)
+      : w(static_cast<int>(state.range(0))), h(static_cast<int>(state.range(1))) {
+    UseShippedPictures();
+    Prepare(game, 4);
+  }
+  int w, h;
+  GameInstance game;
+};
+
 // One full Draw of a screen (4 x 4 board) onto an off-screen picture.
 void BM_DrawScreen(benchmark::State& state, Screen screen) {
-  UseShippedPictures();
-  const int w = static_cast<int>(state.range(0));
-  const int h = static_cast<int>(state.range(1));
-  GameInstance game;
-  Prepare(game, 4);
+  BoardView view(state);
+  GameInstance& game = view.game;
+  const int w = view.w, h = view.h;
   HighscoreManager table;
   Show(game, screen, table);
   ScreenState kept;
@@ -130,11 +140,9 @@ void BM_DrawScreen(benchmark::State& state, Screen screen) {
 // A transition's capture of the countdown: a new picture of the view's
 // size and one full Draw onto it.
 void BM_CaptureScreen(benchmark::State& state) {
-  UseShippedPictures();
-  const int w = static_cast<int>(state.range(0));
-  const int h = static_cast<int>(state.range(1));
-  GameInstance game;
-  Prepare(game, 4);
+  BoardView view(state);
+  GameInstance& game = view.game;
+  const int w = view.w, h = view.h;
   ScreenState kept;
   const HighscoreManager table;
   GameScreen::Draw(game, table, 0, kept, platform::Picture::Create(w, h)->Graphics());
@@ -149,11 +157,9 @@ void BM_CaptureScreen(benchmark::State& state) {
 // between the two captures, as the game does.
 void TimeFrame(benchmark::State& state, Transition transition, int64_t elapsed,
                const std::function<void(GameInstance&)>& change) {
-  UseShippedPictures();
-  const int w = static_cast<int>(state.range(0));
-  const int h = static_cast<int>(state.range(1));
-  GameInstance game;
-  Prepare(game, 4);
+  BoardView view(state);
+  GameInstance& game = view.game;
+  const int w = view.w, h = view.h;
   HighscoreManager table;
   WindowManager windows;
   Preferences preferences(table, windows);
