@@ -203,6 +203,10 @@ const QImage& PictureData::ScaledCopy(const QImage& base, uint64_t maskKey, cons
                base.bytesPerLine(), base.format())
       : base.copy(source);
   s.image = region.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // Kept premultiplied: the toolkit blends that straight onto the view, but
+  // hands straight alpha to a slower path that wakes its worker threads for
+  // every cell (a countdown at 1280 x 800 cost four times a full copy).
+  if (s.image.hasAlphaChannel()) s.image.convertTo(QImage::Format_ARGB32_Premultiplied);
   s.image.setDevicePixelRatio(targetRatio);
   return s.image;
 }

@@ -234,6 +234,24 @@ TEST_F(PictureFileTest, PngAlphaBecomesTheMaskAndColourIsKept) {
   EXPECT_NEAR(Channel(half), 191, 1);
 }
 
+// Drawn larger or smaller, a file's transparency blends once, as it does
+// at its own size: half-transparent red over white is pink, not darker.
+TEST_F(PictureFileTest, ScaledTransparentFileBlendsItsAlphaOnce) {
+  QImage file(4, 4, QImage::Format_ARGB32);
+  file.fill(qRgba(0xFF, 0x00, 0x00, 128));
+  ASSERT_TRUE(file.save(QString::fromStdString(Path("half.png"))));
+  auto pic = Picture::Open(Path("half.png"));
+  ASSERT_TRUE(pic);
+  for (const int side : {2, 8}) {
+    auto target = Filled(side, side, 0xFFFFFF);
+    target->Graphics().DrawPicture(*pic, 0, 0, side, side, 0, 0, 4, 4);
+    const uint32_t pink = target->Pixel(side - 1, side - 1);
+    EXPECT_EQ(pink >> 16, 0xFFu) << side;
+    EXPECT_NEAR(Channel(pink), 127, 1) << side;
+    EXPECT_EQ((pink >> 8) & 0xFF, Channel(pink)) << side;
+  }
+}
+
 // A file's pixels are kept as read until the picture is drawn on; then
 // colour and mask part, keeping the colour under transparent pixels.
 TEST_F(PictureFileTest, TransparentFileCanBeDrawnOnAfterItWasDrawn) {
