@@ -28,6 +28,8 @@ class Window {
   virtual void Close() = 0;
   // Whether the window shows the menu bar.
   virtual bool MenuBarVisible() const { return true; }
+  // Whether the window covers its whole screen, as a fullscreen window.
+  virtual bool Fullscreen() const { return false; }
 
   // The open windows, in the order they opened.
   static std::vector<Window*> OpenWindows();

@@ -29,6 +29,7 @@ class WindowWidget : public QWidget, public Window {
   int32_t MaxWidth() const override { return maximumWidth(); }
   int32_t MaxHeight() const override { return maximumHeight(); }
   void Close() override { close(); }
+  bool Fullscreen() const override { return isFullScreen(); }
 
   // Reports pointer moves over this control to Event_MouseMove too.
   void WatchMouseMoves(QWidget* control);

@@ -129,9 +129,12 @@ bool WindowManager::CheckDisplayChange() {
       changed = true;
     }
   }
+  // A fullscreen window is fitted to its screen again instead: kept within
+  // the usable area first, it would be seen to jump aside and back.
   if (changed) {
     const std::vector<platform::Window*> windows = platform::Window::OpenWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) CheckWindowBounds(*it);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+      if (!(*it)->Fullscreen()) CheckWindowBounds(*it);
   }
   return changed;
 }

@@ -39,7 +39,8 @@ class WindowManager {
   // a title bar above it.
   static void CheckWindowBounds(platform::Window* window);
   // Whether the number of screens or a screen's usable area changed since the
-  // last call; after a change every open window is kept on a screen.
+  // last call; after a change every open window but a fullscreen one is kept
+  // on a screen.
   bool CheckDisplayChange();
   // The index of the screen that shows the largest part of the window (the
   // lower index on a tie, 0 when on none), or -1 for no window.

@@ -134,4 +134,12 @@ TEST_F(WindowPlacementTest, DisplayWatchSeesAddedRemovedAndChangedScreens) {
 
   screens[0].Available.Height = 800;  // a dock appears
   EXPECT_TRUE(windowManager.CheckDisplayChange());
+
+  // A fullscreen window covers the panel; it is fitted to its screen instead.
+  FakeWindow full(0, 0, 1440, 900);
+  full.fullscreen = true;
+  windows = {&w, &full};
+  screens[0].Available.Height = 876;
+  EXPECT_TRUE(windowManager.CheckDisplayChange());
+  EXPECT_EQ(full.Bounds(), (platform::Rect{0, 0, 1440, 900}));
 }

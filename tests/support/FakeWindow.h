@@ -2,7 +2,8 @@
 
 // A window with bounds and nothing on screen, for tests of the placement
 // memory, the quit steps and what follows a game window's menu bar. Its
-// close and its menu bar can be set to what a test needs.
+// close, its menu bar and whether it is fullscreen can be set to what a
+// test needs.
 #include <cstdint>
 #include <functional>
 
@@ -28,9 +29,11 @@ class FakeWindow : public platform::Window {
     if (onClose) onClose();
   }
   bool MenuBarVisible() const override { return menuBarVisible; }
+  bool Fullscreen() const override { return fullscreen; }
   platform::Rect Bounds() const { return {left, top, width, height}; }
 
   int32_t left, top, width, height;
   std::function<void()> onClose;
   bool menuBarVisible = true;
+  bool fullscreen = false;
 };
