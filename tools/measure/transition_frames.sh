@@ -35,6 +35,11 @@ for _ in $(seq 100); do
 done
 [ -n "$win" ] || { echo "no game window" >&2; exit 1; }
 xdotool windowfocus "$win"
+# The X server draws the pointer into its screen, and takes it away and puts
+# it back around every drawing beneath it: left in the middle, it would show
+# as changes of its own in the sampled rows. Here it lies on the black margin
+# left of the selector row, away from the edges, where it would open the menu bar.
+xdotool mousemove 5 $(( ${size#*x} * 9 / 10 ))
 sleep 2
 
 "$work/fb_sampler" "$work/fb/Xvfb_screen0" >"$work/samples" &
