@@ -64,12 +64,19 @@ bool PainterSurface::FadeOverCover(const QImage& image, const QRect& source, dou
   if (cover.isNull() || image.hasAlphaChannel() || source.size() != coverSource.size()) return false;
   if (!render::PainterPixels::Direct(image) || !render::PainterPixels::Direct(cover)) return false;
   QRect area;
-  QImage* pixels = DirectPixels(area);
+  QRegion open;
+  QImage* pixels = DirectPixels(area, open);
   if (!pixels || area.size() != source.size()) return false;
   const int alpha = render::FadeAlpha(opacity);
-  for (int y = 0; y < area.height(); ++y) {
-    auto* out = reinterpret_cast<uint32_t*>(pixels->scanLine(area.top() + y)) + area.left();
-    render::FadeRow(out, Row(cover, coverSource, y), Row(image, source, y), area.width(), alpha);
+  // Only the parts the clips leave open: a frame that changes little of
+  // the view mixes only that.
+  for (const QRect& part : open) {
+    const QPoint from = part.topLeft() - area.topLeft();
+    for (int y = 0; y < part.height(); ++y) {
+      auto* out = reinterpret_cast<uint32_t*>(pixels->scanLine(part.top() + y)) + part.left();
+      render::FadeRow(out, Row(cover, coverSource, from.y() + y) + from.x(),
+                      Row(image, source, from.y() + y) + from.x(), part.width(), alpha);
+    }
   }
   cover = QImage();
   return true;
@@ -81,10 +88,11 @@ void PainterSurface::Settle() {
   cover = QImage();
 }
 
-QImage* PainterSurface::DirectPixels(QRect& area) const {
+QImage* PainterSurface::DirectPixels(QRect& area, QRegion& open) const {
   const render::PainterPixels pixels(painter);
   if (!pixels.Image() || !DeviceArea(pixels.Transform(), size, area)) return nullptr;
-  return pixels.Open(area) == QRegion(area) ? pixels.Image() : nullptr;
+  open = pixels.Open(area);
+  return pixels.Image();
 }
 
 }  // namespace platform

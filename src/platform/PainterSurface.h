@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 
 #include "platform/Surface.h"
@@ -42,10 +43,11 @@ class PainterSurface : public Surface {
   void Settle();
 
  private:
-  // The pixels the painter draws into, with the surface's whole area in
-  // them, when it can be written directly: every pixel of it unclipped
-  // and drawn plainly. Null otherwise.
-  QImage* DirectPixels(QRect& area) const;
+  // The pixels the painter draws into, when they can be written directly:
+  // drawn plainly, with the surface's whole area in them on whole device
+  // pixels. Open is the part of that area its clips leave open. Null
+  // otherwise.
+  QImage* DirectPixels(QRect& area, QRegion& open) const;
 
   QPainter& painter;
   QSize size;

@@ -1,12 +1,14 @@
 #include "platform/Picture.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/PictureData.h"
+#include "render/ChangedTiles.h"
 
 namespace platform {
 namespace {
@@ -96,6 +98,22 @@ void Picture::SetMaskPixel(int x, int y, int level) {
   QImage& mask = data->MaskImage();
   data->MaskChanged();
   mask.scanLine(y)[x] = static_cast<uchar>(std::clamp(level, 0, 255));
+}
+
+std::vector<Canvas::Rect> Picture::PartsDifferingFrom(const Picture& other) const {
+  constexpr int Tile = 64;
+  const double ratio = DevicePixelRatio();
+  const QRegion changed = render::ChangedTiles(data->Colour(), other.data->Colour(), Tile);
+  std::vector<Canvas::Rect> parts;
+  for (const QRect& r : changed) {
+    // Logical pixels that cover the device pixels, with edges rounded outwards.
+    const int left = static_cast<int>(std::floor(r.left() / ratio));
+    const int top = static_cast<int>(std::floor(r.top() / ratio));
+    const int right = static_cast<int>(std::ceil((r.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) / ratio));
+    parts.push_back({left, top, right - left, bottom - top});
+  }
+  return parts;
 }
 
 PictureData& Picture::Data() const { return *data; }

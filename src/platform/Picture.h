@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
 
 namespace platform {
 
@@ -45,6 +48,12 @@ class Picture {
   // The mask level of a device pixel; 0 (opaque) without a mask or outside.
   int MaskPixel(int x, int y) const;
   void SetMaskPixel(int x, int y, int level);
+
+  // Where the colour differs from another picture's of the same pixel size,
+  // in whole tiles of 64 device pixels given in logical pixels: what a
+  // change from one to the other has to redraw. The whole picture when the
+  // sizes differ.
+  std::vector<Canvas::Rect> PartsDifferingFrom(const Picture& other) const;
 
   // The pixels themselves, for the platform's own drawing code.
   PictureData& Data() const;

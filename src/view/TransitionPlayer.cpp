@@ -43,13 +43,14 @@ void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition,
   int64_t now = platform::Ticks();
   int64_t shown = -1;
   std::optional<BoardPlaces> boards;
+  std::optional<std::vector<platform::Canvas::Rect>> fading;
   do {
     if (now != shown) {
       shown = now;
       // The one frame drawn when the clock is already past the end shows the end.
       const double left = std::max(0.0, double(end - now) / double(length));
       if (transition == Transition::Fade)
-        FadeFrame(view, first, second, reverse ? 1 - left : left);
+        FadeFrame(view, first, second, reverse ? 1 - left : left, fading);
       else if (transition == Transition::BoardSlide)
         BoardSlideFrame(view, layout, first, second, reverse ? left : 1 - left, boards);
       else
@@ -61,16 +62,24 @@ void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition,
   } while (now < end);
 }
 
+// The first frame covers the whole view; each later one hands the window
+// only the parts where the two screens differ.
 void TransitionPlayer::FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second,
-                                 double r) {
+                                 double r, std::optional<std::vector<platform::Canvas::Rect>>& changed) {
   const int level = static_cast<int>(r * 255);
   platform::Graphics& mask = second.MaskGraphics();
   mask.SetForeColor(uint32_t(level) * 0x010101);
   mask.FillRect(0, 0, second.Width(), second.Height());
-  view.PaintFrame(0, 0, view.Width(), view.Height(), [&](platform::Graphics& g) {
+  const auto frame = [&](platform::Graphics& g) {
     g.DrawPicture(first, 0, 0);
     g.DrawPicture(second, 0, 0);
-  });
+  };
+  if (!changed) {
+    view.PaintFrame(0, 0, view.Width(), view.Height(), frame);
+    changed = second.PartsDifferingFrom(first);
+  } else {
+    view.PaintFrameParts(0, 0, view.Width(), view.Height(), *changed, frame);
+  }
 }
 
 // The first frame covers the whole band; each later one hands the window

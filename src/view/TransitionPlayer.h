@@ -2,14 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/GameListener.h"
+#include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "view/PictureStock.h"
 
-namespace platform {
-class Canvas;
-}
 struct ScreenState;
 
 // Shows a change of the screen as a transition: the view is captured
@@ -38,7 +37,8 @@ class TransitionPlayer {
     int oldX, newX;
   };
   std::unique_ptr<platform::Picture> Capture(platform::Canvas& view);
-  static void FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second, double r);
+  static void FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second, double r,
+                        std::optional<std::vector<platform::Canvas::Rect>>& changed);
   static void BoardSlideFrame(platform::Canvas& view, const ScreenState& layout, const platform::Picture& first,
                               const platform::Picture& second, double e, std::optional<BoardPlaces>& shown);
   static void ViewSlideFrame(platform::Canvas& view, int top, const platform::Picture& first,

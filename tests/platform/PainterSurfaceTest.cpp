@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <QTransform>
 #include <functional>
 #include <random>
 
@@ -38,7 +40,7 @@ struct Painter {
   QImage::Format format;
   double ratio;   // device pixels per logical pixel
   QPoint offset;  // where the view lies in the painter's device pixels
-  QRect clip;     // in the view's coordinates; empty for none
+  QRegion clip;   // in the view's coordinates; empty for none
 };
 
 const Painter painters[] = {
@@ -46,7 +48,9 @@ const Painter painters[] = {
     {"rgb32", QImage::Format_RGB32, 1, {0, 0}, {}},
     {"offset", QImage::Format_ARGB32_Premultiplied, 1, {5, 3}, {}},
     {"high density", QImage::Format_ARGB32_Premultiplied, 2, {6, 4}, {}},
-    {"clipped", QImage::Format_ARGB32_Premultiplied, 1, {0, 0}, {2, 1, W - 4, H - 2}},
+    {"clipped", QImage::Format_ARGB32_Premultiplied, 1, {0, 0}, QRegion(2, 1, W - 4, H - 2)},
+    // A frame handed over in parts, as a fade's later frames are.
+    {"in parts", QImage::Format_ARGB32_Premultiplied, 2, {6, 4}, QRegion(1, 0, 9, 4) + QRegion(20, 5, 17, 6)},
 };
 
 // Device pixels of the view that differ from the picture's, or have any
@@ -62,14 +66,14 @@ int Differing(const Painter& how, const std::function<void(Graphics&)>& draw) {
   {
     QPainter painter(&view);
     painter.translate(QPointF(how.offset) / how.ratio);
-    if (!how.clip.isEmpty()) painter.setClipRect(how.clip);
+    if (!how.clip.isEmpty()) painter.setClipRegion(how.clip);
     platform::PainterSurface::Paint(painter, QSize(W, H), draw);
   }
-  const QRect clip(how.clip.topLeft() * how.ratio, how.clip.size() * how.ratio);
+  const QRegion clip = QTransform::fromScale(how.ratio, how.ratio).map(how.clip);
   int differing = 0;
   for (int y = 0; y < ph; ++y) {
     for (int x = 0; x < pw; ++x) {
-      const bool inside = clip.isEmpty() || clip.contains(x, y);
+      const bool inside = clip.isEmpty() || clip.contains(QPoint(x, y));
       const QRgb pixel = view.pixel(how.offset.x() + x, how.offset.y() + y);
       const uint32_t wanted = inside ? expected->Pixel(x, y) : 0;
       differing += qAlpha(pixel) != 255 || (pixel & 0xFFFFFFu) != wanted;

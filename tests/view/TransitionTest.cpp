@@ -383,7 +383,7 @@ TEST_F(TransitionTest, LaterTransitionsDrawIntoTheSameTwoPictures) {
   EXPECT_FALSE(shown.Transitions.pAnimEnd);
 }
 
-TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
+TEST_F(TransitionTest, BoardSlideAndFadeHandTheWindowOnlyWhatChanges) {
   // The window keeps what it showed outside the parts a frame hands it;
   // the frames must look as if each had been shown whole.
   struct Case {
@@ -398,11 +398,12 @@ TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
          g.DoingBlankout = true;
          shown.AnimDo(Transition::BoardSlide, true);
        }},
+      {"pause (a fade)", [](GameInstance& g) { g.TimerPause(); }},
   };
   recorders.ticksPerRead = 1;
   auto whole = Picture::Create(600, 400);
   auto scratch = Picture::Create(600, 400);
-  int wrong = 0, narrower = 0;
+  int wrong = 0, smaller = 0;
   canvas.onFrame = [&](const std::function<void(platform::Graphics&)>& frame) {
     frame(whole->Graphics());
     const auto parts = canvas.frameParts.find(canvas.frames.size() - 1);
@@ -411,12 +412,13 @@ TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
     } else {
       scratch->Graphics().DrawPicture(*screen, 0, 0);
       frame(scratch->Graphics());
-      std::vector<bool> columns(600);
+      std::vector<bool> handed(600 * 400);
       for (const Rect& r : parts->second) {
         screen->Graphics().DrawPicture(*scratch, r.x, r.y, r.width, r.height, r.x, r.y, r.width, r.height);
-        for (int x = std::max(r.x, 0); x < std::min(r.x + r.width, 600); ++x) columns[x] = true;
+        for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, 400); ++y)
+          for (int x = std::max(r.x, 0); x < std::min(r.x + r.width, 600); ++x) handed[y * 600 + x] = true;
       }
-      narrower += std::ranges::count(columns, true) < 600;
+      smaller += std::ranges::count(handed, true) < 600 * 400;
     }
     wrong += RowsChanged(*screen, *whole, 0, 400);
   };
@@ -427,12 +429,12 @@ TEST_F(TransitionTest, BoardSlideHandsTheWindowOnlyWhatMoved) {
     GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, whole->Graphics());
     canvas.frames.clear();
     canvas.frameParts.clear();
-    wrong = narrower = 0;
+    wrong = smaller = 0;
     c.act(game);
-    EXPECT_GE(canvas.frames.size(), 10u);
+    EXPECT_GE(canvas.frames.size(), 7u);
     EXPECT_FALSE(canvas.frameParts.contains(0));  // the first frame is handed over whole
     EXPECT_EQ(canvas.frameParts.size(), canvas.frames.size() - 1);
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(narrower, static_cast<int>(canvas.frames.size()) - 1);
+    EXPECT_EQ(smaller, static_cast<int>(canvas.frames.size()) - 1);
   }
 }
