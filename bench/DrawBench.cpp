@@ -7,9 +7,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/BlankoutTimer.h"
 #include "game/GameInstance.h"
@@ -30,15 +32,17 @@ namespace {
 
 void UseShippedPictures() { platform::SetResourcesFolder(PEMOLA_SOURCE_RESOURCES); }
 
-// A view of a fixed size whose captures are real and whose first
-// transition frame is the benchmark: it is drawn over and over inside the
+// A view of a fixed size whose captures are real and one of whose
+// transition frames is the benchmark: it is drawn over and over inside the
 // timed loop, each time as the view's paint event draws it, with a new
-// painter on pixels of the view's size. The windowing systems give a
-// window's pixels as premultiplied 32-bit ARGB (X11 and Wayland alike).
+// painter on pixels of the view's size, clipped to the parts the frame
+// hands the window. The windowing systems give a window's pixels as
+// premultiplied 32-bit ARGB (X11 and Wayland alike).
 class FrameTimingCanvas : public platform::Canvas {
  public:
-  FrameTimingCanvas(benchmark::State& s, GamePresenter& p, int w, int h)
-      : state(s), shown(p), width(w), height(h), view(w, h, QImage::Format_ARGB32_Premultiplied) {
+  // frame: which frame of the transition is timed, the first being 0.
+  FrameTimingCanvas(benchmark::State& s, GamePresenter& p, int w, int h, int frame)
+      : state(s), shown(p), width(w), height(h), timedFrame(frame), view(w, h, QImage::Format_ARGB32_Premultiplied) {
     view.fill(Qt::black);
   }
 
@@ -49,27 +53,43 @@ class FrameTimingCanvas : public platform::Canvas {
   void RefreshRect(int, int, int, int) override {}
   void UpdateNow() override {}
   void Paint(platform::Graphics& g) override { shown.Paint(g); }
-  void PaintFrame(int, int, int, int, const std::function<void(platform::Graphics&)>& frame) override {
-    if (timed) return;
-    timed = true;
-    for (auto _ : state) {
-      QPainter painter(&view);
-      platform::PainterSurface::Paint(painter, QSize(width, height), frame);
-    }
+  void PaintFrame(int x, int y, int w, int h, const std::function<void(platform::Graphics&)>& frame) override {
+    Show(QRegion(x, y, w, h), frame);
+  }
+  void PaintFrameParts(int x, int y, int w, int h, const std::vector<Rect>& changed,
+                       const std::function<void(platform::Graphics&)>& frame) override {
+    QRegion parts;
+    for (const Rect& r : changed) parts += QRect(r.x, r.y, r.width, r.height);
+    Show(parts & QRect(x, y, w, h), frame);
   }
 
   bool timed = false;
+  double handedShare = 0;  // of the view, in the frame timed
 
  private:
+  void Show(const QRegion& handed, const std::function<void(platform::Graphics&)>& frame) {
+    if (frames++ != timedFrame) return;
+    timed = true;
+    for (auto _ : state) {
+      QPainter painter(&view);
+      painter.setClipRegion(handed);
+      platform::PainterSurface::Paint(painter, QSize(width, height), frame);
+    }
+    int64_t area = 0;
+    for (const QRect& r : handed) area += int64_t(r.width()) * r.height();
+    handedShare = double(area) / (double(width) * height);
+  }
+
   benchmark::State& state;
   GamePresenter& shown;
   int width, height;
+  int timedFrame;
+  int frames = 0;
   QImage view;
 };
 
-// The clock reads start, then start + elapsed (the one frame), then far on.
-void ClockAt(int64_t elapsed) {
-  std::deque<int64_t> reads{1000, 1000 + elapsed};
+// The clock reads start, then each frame's time in turn, then far on.
+void ClockReads(std::deque<int64_t> reads) {
   platform::SetTicksSource([reads, later = int64_t(1) << 40]() mutable {
     if (reads.empty()) return later += 1000;
     const int64_t t = reads.front();
@@ -154,9 +174,11 @@ void BM_CaptureScreen(benchmark::State& state) {
 }
 
 // One transition frame half-way through: the style's change is made
-// between the two captures, as the game does.
+// between the two captures, as the game does. The first frame is handed
+// to the window whole; with later, the one after it, which a fade and a
+// board slide hand over only in the parts that change.
 void TimeFrame(benchmark::State& state, Transition transition, int64_t elapsed,
-               const std::function<void(GameInstance&)>& change) {
+               const std::function<void(GameInstance&)>& change, bool later = false) {
   BoardView view(state);
   GameInstance& game = view.game;
   const int w = view.w, h = view.h;
@@ -164,20 +186,25 @@ void TimeFrame(benchmark::State& state, Transition transition, int64_t elapsed,
   WindowManager windows;
   Preferences preferences(table, windows);
   GamePresenter shown(game, preferences, table);
-  FrameTimingCanvas canvas(state, shown, w, h);
+  FrameTimingCanvas canvas(state, shown, w, h, later ? 1 : 0);
   shown.Attach(&canvas);
-  ClockAt(elapsed);
+  ClockReads(later ? std::deque<int64_t>{1000, 1000 + elapsed - 1, 1000 + elapsed} : std::deque<int64_t>{1000, 1000 + elapsed});
   shown.AnimSetup();
   change(game);
   shown.AnimDo(transition, false);
   platform::SetTicksSource(nullptr);
   shown.Detach(&canvas);
   if (!canvas.timed) state.SkipWithError("no frame was drawn");
+  state.counters["handed"] = canvas.handedShare;
 }
 
-void BM_FadeFrame(benchmark::State& state) {
-  TimeFrame(state, Transition::Fade, 5, [](GameInstance& g) { g.IsGameOver = g.DoingBlankout = true; });
-}
+void GameOver(GameInstance& g) { g.IsGameOver = g.DoingBlankout = true; }
+
+// Every pixel of the view mixed: the most a fade frame costs.
+void BM_FadeFrame(benchmark::State& state) { TimeFrame(state, Transition::Fade, 5, GameOver); }
+
+// The frame after it, handed over in the tiles that change.
+void BM_FadeFrameInParts(benchmark::State& state) { TimeFrame(state, Transition::Fade, 5, GameOver, true); }
 
 void BM_BoardSlideFrame(benchmark::State& state) {
   TimeFrame(state, Transition::BoardSlide, 7, [](GameInstance& g) { g.DoingBlankout = true; });
@@ -214,6 +241,7 @@ BENCHMARK_CAPTURE(BM_DrawScreen, about, Screen::About)->VIEW_SIZES->Unit(benchma
 BENCHMARK_CAPTURE(BM_DrawScreen, highscore, Screen::Highscore)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaptureScreen)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FadeFrameInParts)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardSlideFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSlideFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawBoard)->ArgName("side")->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond);
