@@ -35,26 +35,29 @@ std::unique_ptr<platform::Picture> TransitionPlayer::Capture(platform::Canvas& v
 // the clock has moved on.
 void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition, bool reverse,
                                   const ScreenState& layout, int top) {
-  const int64_t length = transition == Transition::Fade ? 10 : 15;
-  const int64_t end = platform::Ticks() + length;
+  const bool fade = transition == Transition::Fade;
   platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
   platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
+  // Worked out before the clock starts, so that the first frames keep their time.
+  const std::vector<platform::Canvas::Rect> fading = fade ? second.PartsDifferingFrom(first)
+                                                          : std::vector<platform::Canvas::Rect>{};
+  const int64_t length = fade ? 10 : 15;
+  const int64_t end = platform::Ticks() + length;
 
   int64_t now = platform::Ticks();
   int64_t shown = -1;
   std::optional<BoardPlaces> boards;
-  std::optional<std::vector<platform::Canvas::Rect>> fading;
   do {
     if (now != shown) {
-      shown = now;
       // The one frame drawn when the clock is already past the end shows the end.
       const double left = std::max(0.0, double(end - now) / double(length));
-      if (transition == Transition::Fade)
-        FadeFrame(view, first, second, reverse ? 1 - left : left, fading);
+      if (fade)
+        FadeFrame(view, first, second, reverse ? 1 - left : left, shown < 0 ? nullptr : &fading);
       else if (transition == Transition::BoardSlide)
         BoardSlideFrame(view, layout, first, second, reverse ? left : 1 - left, boards);
       else
         ViewSlideFrame(view, top, first, second, reverse ? left : 1 - left);
+      shown = now;
     } else {
       platform::SleepBriefly();
     }
@@ -62,10 +65,10 @@ void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition,
   } while (now < end);
 }
 
-// The first frame covers the whole view; each later one hands the window
-// only the parts where the two screens differ.
+// Changed null: the whole view, as the first frame is handed over; each
+// later one hands the window only the parts where the two screens differ.
 void TransitionPlayer::FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second,
-                                 double r, std::optional<std::vector<platform::Canvas::Rect>>& changed) {
+                                 double r, const std::vector<platform::Canvas::Rect>* changed) {
   const int level = static_cast<int>(r * 255);
   platform::Graphics& mask = second.MaskGraphics();
   mask.SetForeColor(uint32_t(level) * 0x010101);
@@ -74,12 +77,10 @@ void TransitionPlayer::FadeFrame(platform::Canvas& view, const platform::Picture
     g.DrawPicture(first, 0, 0);
     g.DrawPicture(second, 0, 0);
   };
-  if (!changed) {
-    view.PaintFrame(0, 0, view.Width(), view.Height(), frame);
-    changed = second.PartsDifferingFrom(first);
-  } else {
+  if (changed)
     view.PaintFrameParts(0, 0, view.Width(), view.Height(), *changed, frame);
-  }
+  else
+    view.PaintFrame(0, 0, view.Width(), view.Height(), frame);
 }
 
 // The first frame covers the whole band; each later one hands the window

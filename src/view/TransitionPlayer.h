@@ -38,7 +38,7 @@ class TransitionPlayer {
   };
   std::unique_ptr<platform::Picture> Capture(platform::Canvas& view);
   static void FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second, double r,
-                        std::optional<std::vector<platform::Canvas::Rect>>& changed);
+                        const std::vector<platform::Canvas::Rect>* changed);
   static void BoardSlideFrame(platform::Canvas& view, const ScreenState& layout, const platform::Picture& first,
                               const platform::Picture& second, double e, std::optional<BoardPlaces>& shown);
   static void ViewSlideFrame(platform::Canvas& view, int top, const platform::Picture& first,
