@@ -217,6 +217,22 @@ void BM_ViewSlideFrame(benchmark::State& state) {
   });
 }
 
+// Where a fade from the countdown to game over changes the view: the two
+// captures compared tile by tile, once before the fade's clock starts.
+void BM_FadeParts(benchmark::State& state) {
+  BoardView view(state);
+  GameInstance& game = view.game;
+  const int w = view.w, h = view.h;
+  const HighscoreManager table;
+  ScreenState kept;
+  auto before = platform::Picture::Create(w, h);
+  auto after = platform::Picture::Create(w, h);
+  GameScreen::Draw(game, table, 0, kept, before->Graphics());
+  GameOver(game);
+  GameScreen::Draw(game, table, 0, kept, after->Graphics());
+  for (auto _ : state) benchmark::DoNotOptimize(after->PartsDifferingFrom(*before));
+}
+
 // DrawBoard alone on a 1920 x 1080 view, the board as Draw lays it out.
 void BM_DrawBoard(benchmark::State& state) {
   UseShippedPictures();
@@ -242,6 +258,7 @@ BENCHMARK_CAPTURE(BM_DrawScreen, highscore, Screen::Highscore)->VIEW_SIZES->Unit
 BENCHMARK(BM_CaptureScreen)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrameInParts)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FadeParts)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardSlideFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSlideFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawBoard)->ArgName("side")->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond);
