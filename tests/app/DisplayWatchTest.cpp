@@ -36,17 +36,27 @@ void ForgetScreens(App& app) {
     list->clear();
 }
 
-}  // namespace
+// The game opened fullscreen, as a run with the preference set opens.
+class DisplayWatchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    app.Event_Open();
+    window = WinGameFullscreen::IfOpen(app);
+    ASSERT_TRUE(window);
+    QCoreApplication::processEvents();
+    screen = window->screen()->geometry();
+  }
 
-TEST(DisplayWatchTest, RefitKeepsTheWindowInFrontActive) {
   StoreState store;
   Recorders recorders;
   TestApp app;
-  app.Event_Open();
-  WinGameFullscreen* window = WinGameFullscreen::IfOpen(app);
-  ASSERT_TRUE(window);
-  const QRect screen = window->screen()->geometry();
+  WinGameFullscreen* window = nullptr;
+  QRect screen;
+};
 
+}  // namespace
+
+TEST_F(DisplayWatchTest, RefitKeepsTheWindowInFrontActive) {
   // A dialog in front of the game, as the name dialog stands after a game.
   auto* front = new QDialog(window);
   front->show();
@@ -64,21 +74,14 @@ TEST(DisplayWatchTest, RefitKeepsTheWindowInFrontActive) {
 
 // The first tick of every run finds the screens changed. A fullscreen window
 // moved below a title bar's room and back again would show a jump.
-TEST(DisplayWatchTest, FullscreenWindowStaysPutThroughAChange) {
-  StoreState store;
-  Recorders recorders;
-  TestApp app;
-  app.Event_Open();
-  WinGameFullscreen* window = WinGameFullscreen::IfOpen(app);
-  ASSERT_TRUE(window);
-  QCoreApplication::processEvents();
-  const QRect screen = window->screen()->geometry();
+TEST_F(DisplayWatchTest, FullscreenWindowStaysPutThroughAChange) {
   ASSERT_EQ(window->geometry(), screen);
 
   GeometryLog log(window);
   ForgetScreens(app);
   app.tmrDC->Action();
   QCoreApplication::processEvents();
-  for (const QRect& taken : log.taken) EXPECT_EQ(taken, screen) << "top " << taken.top() << ", height " << taken.height();
+  for (const QRect& taken : log.taken)
+    EXPECT_EQ(taken, screen) << "top " << taken.top() << ", height " << taken.height();
   EXPECT_EQ(window->geometry(), screen);
 }
