@@ -188,7 +188,9 @@ void TimeFrame(benchmark::State& state, Transition transition, int64_t elapsed,
   GamePresenter shown(game, preferences, table);
   FrameTimingCanvas canvas(state, shown, w, h, later ? 1 : 0);
   shown.Attach(&canvas);
-  ClockReads(later ? std::deque<int64_t>{1000, 1000 + elapsed - 1, 1000 + elapsed} : std::deque<int64_t>{1000, 1000 + elapsed});
+  const int64_t start = 1000;
+  ClockReads(later ? std::deque<int64_t>{start, start + elapsed - 1, start + elapsed}
+                   : std::deque<int64_t>{start, start + elapsed});
   shown.AnimSetup();
   change(game);
   shown.AnimDo(transition, false);
