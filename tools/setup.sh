@@ -22,6 +22,8 @@ packages=(
   python3-xlib
   # a real window manager and RandR monitors for the window-manager end-to-end tests
   openbox x11-xserver-utils
+  # a FUSE filesystem without unnamed files, for the killed-save test
+  bindfs
 )
 
 missing=()

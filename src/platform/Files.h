@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 // Files and folders, by path, for the preferences store.
@@ -16,16 +15,20 @@ bool IsFolder(const std::string& path);
 // Creates the folder and any missing parents; true when it is a folder afterwards.
 bool CreateFolder(const std::string& path);
 
-// The whole of a regular file of at most maxBytes, or nothing: for anything
-// else at the path (a folder, a FIFO, a device, a larger file) or a failed
-// read. Never blocks on what it finds there.
-std::optional<std::string> ReadRegularFile(const std::string& path, int64_t maxBytes);
+// What a read found at a path.
+struct FileContents {
+  enum class Found {
+    Nothing,   // no item at the path (or a link to nothing)
+    NotAFile,  // a folder, a FIFO, a device: not read
+    Refused,   // a regular file, or something, that could not be opened or read
+    File,      // a regular file, read into bytes
+  };
+  Found found = Found::Nothing;
+  std::string bytes;
+};
 
-// Writes bytes to a new file beside path, syncs it, renames it over path
-// and syncs the folder, so that after a true return the new file survives a
-// power loss. On any failure (a full disk among them) nothing at path
-// changes and no other file is left behind. A link to a regular file is
-// followed, and the file it names is replaced.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// A regular file, read up to maxBytes: a longer one is read as if it were
+// cut there. Never blocks on what it finds at the path.
+FileContents ReadRegularFile(const std::string& path, int64_t maxBytes);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "store/WindowManager.h"
 #include "platform/Files.h"
+#include "platform/SafeSave.h"
 #include "store/HighscoreManager.h"
 #include "store/KeyList.h"
 
@@ -21,14 +22,9 @@ std::optional<std::string> childFolder(const std::string& folder, const std::str
 }
 
 // Far above any real preferences file (a table of twenty names of 40,000
-// characters each takes under 1 MB); a larger file counts as damaged.
+// characters each takes under 1 MB). A larger file is read as if it were
+// cut here: the items before the cut keep their values.
 constexpr int64_t LargestFile = 64 << 20;
-
-std::string readFile() {
-  const std::optional<std::string> file = Preferences::GetPrefFile(false);
-  if (!file || !platform::ItemExists(*file)) return {};
-  return platform::ReadRegularFile(*file, LargestFile).value_or(std::string());
-}
 
 int32_t oneMore(int32_t count) {
   return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
@@ -42,8 +38,12 @@ Preferences::Preferences(HighscoreManager& highscores, WindowManager& windows)
 void Preferences::Load() {
   KeyList list;
   list.BinaryFormat = true;
-  const std::string bytes = readFile();
-  if (!bytes.empty()) list.AddData(bytes);
+  if (const std::optional<std::string> file = GetPrefFile(false)) {
+    platform::RemoveStaleTemporaries(*file, launchedAt);
+    const platform::FileContents contents = platform::ReadRegularFile(*file, LargestFile);
+    fileRefused = contents.found == platform::FileContents::Found::Refused;
+    if (!contents.bytes.empty()) list.AddData(contents.bytes);
+  }
   LaunchCount = oneMore(LoadItem(list, "LaunchCount", 0).IntegerValue());
   Fullscreen = LoadItem(list, "Fullscreen", true).BooleanValue();
   KeyboardHint = LoadItem(list, "KeyboardHint", 0).IntegerValue();
@@ -55,6 +55,7 @@ void Preferences::Load() {
 }
 
 void Preferences::Save() const {
+  if (fileRefused) return;
   KeyList list;
   list.BinaryFormat = true;
   list.OptimizeBinaryLengthData = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,9 +24,12 @@ class Preferences {
   std::string GameData;
 
   // Reads the preferences file into the fields above; also hands the stored
-  // window bounds and highscores on to their objects.
+  // window bounds and highscores on to their objects. Temporaries that a
+  // save killed before this launch left beside the file are removed.
   void Load();
-  // Rewrites the whole preferences file from the fields above.
+  // Rewrites the whole preferences file from the fields above; writes
+  // nothing when Load found a file it could not read, so that what the
+  // file holds is never lost to the defaults.
   void Save() const;
   // Where the preferences file lies, or nothing when its folders are missing;
   // with create, the missing folders are made first.
@@ -34,4 +38,8 @@ class Preferences {
  private:
   HighscoreManager& highscores;
   WindowManager& windows;
+  // Made at launch: a save's temporary older than this is not another
+  // running copy's.
+  const std::chrono::system_clock::time_point launchedAt = std::chrono::system_clock::now();
+  bool fileRefused = false;
 };

@@ -97,11 +97,12 @@ std::string OpenWindows() {
 // its saved game.
 std::string FileState() {
   const auto path = Preferences::GetPrefFile(false);
-  const auto bytes = path ? platform::ReadRegularFile(*path, 1 << 20) : std::nullopt;
-  if (!bytes) return "no file";
+  if (!path) return "no file";
+  const platform::FileContents file = platform::ReadRegularFile(*path, 1 << 20);
+  if (file.found != platform::FileContents::Found::File) return "no file";
   KeyList prefs;
   prefs.BinaryFormat = true;
-  prefs.AddData(*bytes);
+  prefs.AddData(file.bytes);
   KeyList game;
   game.BinaryFormat = true;
   game.AddData(prefs.GetItem("GameData"));

@@ -2,6 +2,7 @@
 // things other than a regular file at its path.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "store/KeyList.h"
 #include "store/Preferences.h"
 #include "support/StoreObjects.h"
 #include "support/StoreState.h"
@@ -134,7 +136,7 @@ TEST_F(PreferencesFileTest, AFirstSaveThatDoesNotFitLeavesNoFile) {
 
 // Whatever lies at the path, a launch goes on at once with the defaults;
 // the next save puts a regular file there.
-TEST_F(PreferencesFileTest, OnlyARegularFileOfSensibleSizeIsRead) {
+TEST_F(PreferencesFileTest, OnlyARegularFileIsRead) {
   struct Case {
     const char* what;
     std::function<void(const std::string&)> make;
@@ -143,13 +145,6 @@ TEST_F(PreferencesFileTest, OnlyARegularFileOfSensibleSizeIsRead) {
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
       {"a link to /dev/zero", [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
       {"a folder", [](const std::string& path) { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path))); }},
-      {"a sparse file of 200 MB",
-       [](const std::string& path) {
-         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
-         ASSERT_GE(fd, 0);
-         ASSERT_EQ(::ftruncate(fd, 200 << 20), 0);
-         ::close(fd);
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,6 +155,101 @@ TEST_F(PreferencesFileTest, OnlyARegularFileOfSensibleSizeIsRead) {
     EXPECT_EQ(store->preferences.LaunchCount, 1);
     EXPECT_EQ(store->highscoreManager.ScoreName.size(), 5u) << "the default table";
     EXPECT_TRUE(state.messages.empty());
+  }
+}
+
+// A file far over any real one's size, as a damaged or hostile item makes
+// it: the records before the bound are read as from a file cut there.
+TEST_F(PreferencesFileTest, AFileOverTheBoundKeepsTheItemsBeforeIt) {
+  fillTheStore(store.get());
+  store->preferences.Save();
+  std::string bytes = StoreState::ReadPrefFile();
+  ASSERT_EQ(bytes[0], 2) << "a table of long names needs two-byte lengths";
+  // The same items in four-byte lengths, then one of 100 MB: its record's
+  // head is written, its content left a hole of zeros.
+  KeyList list;
+  list.BinaryFormat = true;
+  list.AddData(bytes);
+  KeyList wide;
+  wide.BinaryFormat = true;
+  for (int32_t i = 0; i <= list.BinUbound(); ++i) {
+    std::string key, content;
+    list.BinGetItem(i, key, content);
+    wide.AddItem(key, content);
+  }
+  constexpr uint32_t Huge = 100u << 20;
+  const std::string head = wide.GetData() + "\x04" + "Huge" +
+                           std::string{char(Huge >> 24), char(Huge >> 16 & 0xFF), char(Huge >> 8 & 0xFF), 0};
+  ASSERT_EQ(head[0], 4);
+  StoreState::WritePrefFile(head);
+  ASSERT_EQ(::truncate(StoreState::PrefFile().c_str(), static_cast<off_t>(head.size() + Huge)), 0);
+
+  Relaunch();
+  store->preferences.Load();
+  EXPECT_TRUE(state.messages.empty());
+  EXPECT_EQ(store->preferences.KeyboardHint, 9);
+  ASSERT_EQ(store->highscoreManager.ScoreName.size(), 20u);
+  EXPECT_EQ(store->highscoreManager.ScoreLevel.back(), 20);
+
+  store->preferences.Save();
+  Relaunch();
+  store->preferences.Load();
+  EXPECT_EQ(store->highscoreManager.ScoreName.size(), 20u) << "the save after it keeps the table";
+  EXPECT_LT(StoreState::ReadPrefFile().size(), size_t(1 << 20)) << "and drops the huge item";
+}
+
+TEST_F(PreferencesFileTest, AFileOfZerosOverTheBoundReadsAsAnUnknownFormat) {
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(StoreState::OwnFolder())));
+  const int fd = ::open(StoreState::PrefFile().c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, off_t(200) << 20), 0);
+  ::close(fd);
+  store->preferences.Load();
+  EXPECT_EQ(state.messages, std::vector<std::string>{"Critical err: Input Format unknown: 0"});
+  EXPECT_EQ(store->highscoreManager.ScoreName.size(), 5u) << "the default table";
+}
+
+// A save killed between naming its new file and putting it in place leaves
+// a temporary beside the file; the next launch removes it, and only such
+// files, and none that a save running beside it may still be making.
+TEST_F(PreferencesFileTest, ALaunchRemovesOnlyStaleTemporaries) {
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(StoreState::OwnFolder())));
+  const auto hour = std::chrono::hours(1);
+  const auto now = std::chrono::system_clock::now();
+  struct Case {
+    const char* name;
+    std::chrono::system_clock::time_point changed;
+    bool folder;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"preferences.Ab3xZ9", now - hour, false, true},
+      {"preferences.XXXXXX", now - hour, false, true},
+      {"preferences.Ab3xZ8", now + hour, false, false},
+      {"preferences.Ab3xZ", now - hour, false, false},
+      {"preferences.Ab3xZ-", now - hour, false, false},
+      {"preferences.Ab3xZ99", now - hour, false, false},
+      {"preferences.bak", now - hour, false, false},
+      {"notes.Ab3xZ9", now - hour, false, false},
+      {"preferences.Ab3xZ7", now - hour, true, false},
+  };
+  for (const Case& c : cases) {
+    const std::string path = StoreState::OwnFolder() + "/" + c.name;
+    if (c.folder) {
+      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path)));
+    } else {
+      StoreState::WriteFile(path, "left behind");
+    }
+    const auto since = c.changed.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    const timespec at{seconds.count(), 0};
+    const timespec times[2] = {at, at};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  }
+  Relaunch();
+  store->preferences.Load();
+  for (const Case& c : cases) {
+    EXPECT_EQ(StoreState::FolderEntries().contains(c.name), !c.removed) << c.name;
   }
 }
 

@@ -218,7 +218,7 @@ TEST_F(PreferencesTest, ASaveThatCannotCreateItsFoldersWritesNothing) {
   blocker.write("not a folder");
   blocker.close();
   store->preferences.Save();
-  EXPECT_EQ(platform::ReadRegularFile(StoreState::SupportFolder(), 100), "not a folder");
+  EXPECT_EQ(StoreState::ReadFile(StoreState::SupportFolder()), "not a folder");
   EXPECT_FALSE(Preferences::GetPrefFile(true).has_value());
   store->preferences.Load();
   expectDefaults(store.get());

@@ -35,7 +35,10 @@ class StoreState {
 
   static void WritePrefFile(const std::string& bytes) {
     QDir().mkpath(QString::fromStdString(OwnFolder()));
-    QFile file(QString::fromStdString(PrefFile()));
+    WriteFile(PrefFile(), bytes);
+  }
+  static void WriteFile(const std::string& path, const std::string& bytes) {
+    QFile file(QString::fromStdString(path));
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
@@ -45,7 +48,11 @@ class StoreState {
     return QDir(QString::fromStdString(OwnFolder())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   }
 
-  static std::string ReadPrefFile() { return platform::ReadRegularFile(PrefFile(), 1 << 20).value_or("<no file>"); }
+  static std::string ReadPrefFile() { return ReadFile(PrefFile()); }
+  static std::string ReadFile(const std::string& path) {
+    const platform::FileContents file = platform::ReadRegularFile(path, 1 << 20);
+    return file.found == platform::FileContents::Found::File ? file.bytes : "<no file>";
+  }
 
   std::vector<std::string> messages;
 };
