@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick python3 libx11-6 libsm6 libice6
   desktop-file-utils appstream dpkg-dev debootstrap
   lame
-  linux-perf  # profiling the drawing benchmarks (README, Drawing)
+  linux-perf  # profiling the drawing benchmarks (docs/performance.md)
   # tests/stress_loop.sh keeps the cores busy with it
   stress-ng
   # a private sound server and its recorder, for the sound test
