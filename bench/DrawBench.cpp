@@ -15,7 +15,9 @@
 
 #include "game/BlankoutTimer.h"
 #include "game/GameInstance.h"
+#include "view/GameCommands.h"
 #include "view/GamePresenter.h"
+#include "view/ShellCommands.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/PainterSurface.h"
@@ -31,6 +33,16 @@
 namespace {
 
 void UseShippedPictures() { platform::SetResourcesFolder(PEMOLA_SOURCE_RESOURCES); }
+
+// The transitions are timed without an application around the game.
+class NoShell : public ShellCommands {
+ public:
+  void ToggleFullscreen() override {}
+  void ToggleMute() override {}
+  void Quit() override {}
+  bool AwaitsName() const override { return false; }
+  void FollowLostGame() override {}
+};
 
 // A view of a fixed size whose captures are real and one of whose
 // transition frames is the benchmark: it is drawn over and over inside the
@@ -185,7 +197,9 @@ void TimeFrame(benchmark::State& state, Transition transition, int64_t elapsed,
   HighscoreManager table;
   WindowManager windows;
   Preferences preferences(table, windows);
-  GamePresenter shown(game, preferences, table);
+  NoShell shell;
+  GameCommands commands(game, preferences, shell);
+  GamePresenter shown(game, preferences, table, commands);
   FrameTimingCanvas canvas(state, shown, w, h, later ? 1 : 0);
   shown.Attach(&canvas);
   const int64_t start = 1000;

@@ -207,16 +207,18 @@ void GameInstance::DoBlankout() {
   ChangeEnds(Transition::BoardSlide, false);
 }
 
-void GameInstance::ClickSelector(int32_t index) {
+AnswerOutcome GameInstance::ClickSelector(int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(AllowedShapes.size())) {
     Report([](GameListener& l) { l.AnswerRefused(); });
-    return;
+    return AnswerOutcome::Refused;
   }
   const bool onBoard = BlankoutTargetPiece >= 0 && BlankoutTargetPiece < static_cast<int32_t>(Shape.size());
-  if (onBoard && Shape[static_cast<size_t>(BlankoutTargetPiece)] == AllowedShapes[static_cast<size_t>(index)])
+  if (onBoard && Shape[static_cast<size_t>(BlankoutTargetPiece)] == AllowedShapes[static_cast<size_t>(index)]) {
     AnswerRight();
-  else
-    AnswerWrong();
+    return AnswerOutcome::Right;
+  }
+  AnswerWrong();
+  return AnswerOutcome::Wrong;
 }
 
 void GameInstance::AnswerRight() {
@@ -231,14 +233,6 @@ void GameInstance::AnswerWrong() {
   IsGameOver = true;
   ChangeEnds(Transition::Fade, false);
   Report([](GameListener& l) { l.GameLost(); });
-  if (!SomeoneTakesLostGame()) NewGame(true);
-}
-
-bool GameInstance::SomeoneTakesLostGame() const {
-  const std::vector<GameListener*> current = listeners;
-  for (GameListener* listener : current)
-    if (listener->TakesLostGame()) return true;
-  return false;
 }
 
 void GameInstance::ChangeBegins() const {
@@ -316,7 +310,4 @@ void GameInstance::ToggleScreen(int32_t screen) {
   ChangeEnds(Transition::ViewSlide, back);
 }
 
-void GameInstance::BoardReload() {
-  Report([](GameListener& l) { l.BoardReloading(); });
-  NewBoard(false, true, false);
-}
+void GameInstance::BoardReload() { NewBoard(false, true, false); }

@@ -4,6 +4,7 @@
 #include "platform/Alerts.h"
 #include "platform/Canvas.h"
 #include "store/Preferences.h"
+#include "view/GameCommands.h"
 #include "view/GameScreen.h"
 #include "view/KeyMap.h"
 #include "view/SoundAssets.h"
@@ -15,8 +16,9 @@ constexpr int FlipBoardVolume = 12;
 
 }  // namespace
 
-GamePresenter::GamePresenter(GameInstance& game, Preferences& preferences, const HighscoreManager& highscores)
-    : game(game), preferences(preferences), highscores(highscores) {
+GamePresenter::GamePresenter(GameInstance& game, const Preferences& preferences, const HighscoreManager& highscores,
+                             GameCommands& commands)
+    : game(game), preferences(preferences), highscores(highscores), commands(commands) {
   game.AddListener(this);
 }
 
@@ -30,19 +32,14 @@ void GamePresenter::Detach(const platform::Canvas* view) {
 
 void GamePresenter::Paint(platform::Graphics& g) { GameScreen::Draw(game, highscores, preferences.KeyboardHint, Screen, g); }
 
-void GamePresenter::KeyDown(const std::string& key) {
-  KeyMap::KeyDown(game, key, preferences, [this] {
-    if (LeaveFullscreen) LeaveFullscreen();
-  });
-}
+void GamePresenter::KeyDown(const std::string& key) { KeyMap::KeyDown(game, commands, key); }
 
+// A press on the about or highscore screen goes back to the game; on the
+// game screen a header button is tracked to its release, a paused game
+// resumes, and a press in the selector row answers.
 bool GamePresenter::CallMouseDown(int x, int y) {
-  if (game.ViewMode == ViewModes::About) {
-    game.ToggleAbout();
-    return false;
-  }
-  if (game.ViewMode == ViewModes::Highscore) {
-    game.ToggleHighscore();
+  if (game.ViewMode != ViewModes::Game) {
+    commands.LeaveScreen();
     return false;
   }
   if (const int32_t button = MouseInButton(x, y); button != HeaderButton::None) {
@@ -52,14 +49,13 @@ bool GamePresenter::CallMouseDown(int x, int y) {
     return true;
   }
   if (game.IsPaused()) {
-    game.TimerToggle();
+    commands.TogglePause();
     return false;
   }
   const ScreenState& s = Screen;
-  if (y >= s.SelectorY && x >= s.SelectorX && x < s.SelectorMaxX && game.DoingBlankout &&
-      !game.AllowedShapes.empty()) {
+  if (y >= s.SelectorY && x >= s.SelectorX && x < s.SelectorMaxX && !game.AllowedShapes.empty()) {
     const double slot = double(s.SelectorMaxX - s.SelectorX) / double(game.AllowedShapes.size());
-    game.ClickSelector(static_cast<int32_t>((x - s.SelectorX) / slot));
+    commands.Answer(static_cast<int32_t>((x - s.SelectorX) / slot), GameCommands::By::Pointer);
   }
   return false;
 }
@@ -93,17 +89,16 @@ void GamePresenter::CallMouseMove(int /*x*/, int /*y*/) {}
 void GamePresenter::PressButton(int32_t button) {
   switch (button) {
     case HeaderButton::New:
-      PlayFlipPiece();
-      game.NewGame(true);
+      commands.NewGame();
       break;
     case HeaderButton::Reload:
-      game.BoardReload();
+      commands.Reload();
       break;
     case HeaderButton::Highscore:
-      game.ToggleHighscore();
+      commands.ToggleHighscore();
       break;
     case HeaderButton::Help:
-      game.ToggleAbout();
+      commands.ToggleAbout();
       break;
     default:
       break;
@@ -142,8 +137,6 @@ void GamePresenter::AnimDo(Transition transition, bool reverse) {
   Transitions.Finish(*ViewRef);
 }
 
-void GamePresenter::PlayFlipPiece() const { Play(SoundAssets::FlipPiece()); }
-
 // The mute preference is read at each sound.
 void GamePresenter::Play(platform::Sound* sound, int volume) const {
   SoundAssets::PlayUnlessMuted(sound, preferences.SoundMute, volume);
@@ -161,8 +154,6 @@ void GamePresenter::LevelReached(bool boardChanged) {
   Play(SoundAssets::CorrectSound(), CorrectVolume);
   if (boardChanged) Play(SoundAssets::FlipBoard(), FlipBoardVolume);
 }
-
-void GamePresenter::BoardReloading() { PlayFlipPiece(); }
 
 void GamePresenter::GameLost() { Play(SoundAssets::GameOver()); }
 

@@ -19,6 +19,8 @@
 #include "platform/Picture.h"
 #include "support/Recorders.h"
 #include "support/ResourcesFolderScope.h"
+#include "support/FakeShell.h"
+#include "view/GameCommands.h"
 #include "view/GamePresenter.h"
 #include "support/StoreObjects.h"
 #include "view/GameScreen.h"
@@ -119,7 +121,9 @@ class DrawingTest : public testing::Test {
   FixedMetricsScope metrics;
   StandInAssets assets;
   GameInstance game;
-  GamePresenter shown{game, store.preferences, store.highscoreManager};
+  FakeShell shell;
+  GameCommands commands{game, store.preferences, shell};
+  GamePresenter shown{game, store.preferences, store.highscoreManager, commands};
 };
 
 // Pixel helpers.

@@ -1,9 +1,11 @@
 // Presses on the header buttons and the selector row, and their tracking.
 #include <gtest/gtest.h>
 
+#include "support/FakeShell.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
 #include "support/StoreObjects.h"
+#include "view/GameCommands.h"
 #include "view/GamePresenter.h"
 
 namespace {
@@ -30,7 +32,9 @@ class PointerTest : public testing::Test {
   StoreObjects store;
   FakeCanvas canvas;
   GameInstance game;
-  GamePresenter shown{game, store.preferences, store.highscoreManager};
+  FakeShell shell;
+  GameCommands commands{game, store.preferences, shell};
+  GamePresenter shown{game, store.preferences, store.highscoreManager, commands};
 };
 
 }  // namespace
@@ -63,10 +67,12 @@ TEST_F(PointerTest, SelectorPressesAnswerTheirSlot) {
     game.SkipLevels(5);
     game.DoBlankout();
     game.Shape[static_cast<size_t>(game.BlankoutTargetPiece)] = game.AllowedShapes[0];
+    const int lost = shell.lostGames;
     EXPECT_FALSE(shown.CallMouseDown(c.x, c.y));
-    const int32_t expectedScore = c.slot == 0 ? 6 : c.slot == 1 ? 0 : 5;
-    EXPECT_EQ(game.Score, expectedScore);
-    EXPECT_EQ(game.DoingBlankout, c.slot == -1);
+    EXPECT_EQ(game.Score, c.slot == 0 ? 6 : 5);
+    EXPECT_EQ(game.DoingBlankout, c.slot != 0) << "answered right, the next board shows";
+    EXPECT_EQ(game.IsGameOver, c.slot == 1);
+    EXPECT_EQ(shell.lostGames - lost, c.slot == 1 ? 1 : 0);
   }
 }
 

@@ -122,7 +122,11 @@ TEST_F(TransitionTest, EachStyleMovesItsOwnRegion) {
       {"blankout", none, [](GameInstance& g) { g.DoBlankout(); }, {band}},
       {"pause", none, [](GameInstance& g) { g.TimerPause(); }, {whole}},
       {"resume", [](GameInstance& g) { g.TimerPause(); }, [](GameInstance& g) { g.TimerToggle(); }, {whole}},
-      {"blankout, wrong answer, new game", none, [](GameInstance& g) { Answer(g, false); },
+      {"blankout, wrong answer, new game", none,
+       [](GameInstance& g) {
+         Answer(g, false);
+         g.NewGame(true);
+       },
        {band, whole, belowHeader}},
       {"new game on the game screen", none, [](GameInstance& g) { g.NewGame(true); }, {belowHeader}},
       {"open about", none, [](GameInstance& g) { g.ToggleAbout(); }, {whole}},
