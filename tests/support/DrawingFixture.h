@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/GameInstance.h"
-#include "platform/FixedTextMetrics.h"
+#include "support/FixedTextMetrics.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "support/Recorders.h"
@@ -91,7 +91,7 @@ class StandInAssets {
 class FixedMetricsScope {
  public:
   FixedMetricsScope() {
-    platform::Graphics::SetDefaultTextMetrics(std::make_shared<platform::FixedTextMetrics>());
+    platform::Graphics::SetDefaultTextMetrics(std::make_shared<FixedTextMetrics>());
   }
   ~FixedMetricsScope() { platform::Graphics::SetDefaultTextMetrics(nullptr); }
   FixedMetricsScope(const FixedMetricsScope&) = delete;
