@@ -29,6 +29,8 @@
 #include "store/Preferences.h"
 #include "store/WindowManager.h"
 #include "view/GameScreen.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 
 namespace {
 
@@ -163,10 +165,11 @@ void BM_DrawScreen(benchmark::State& state, Screen screen) {
   const int w = view.w, h = view.h;
   HighscoreManager table;
   Show(game, screen, table);
-  ScreenState kept;
+  ScreenLayout kept;
+  ScreenPictures keptPictures;
   auto target = platform::Picture::Create(w, h);
-  GameScreen::Draw(game, table, 0, kept, target->Graphics());  // the derived pictures are made once
-  for (auto _ : state) GameScreen::Draw(game, table, 0, kept, target->Graphics());
+  GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics());  // the derived pictures are made once
+  for (auto _ : state) GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics());
 }
 
 // A transition's capture of the countdown: a new picture of the view's
@@ -175,12 +178,13 @@ void BM_CaptureScreen(benchmark::State& state) {
   BoardView view(state);
   GameInstance& game = view.game;
   const int w = view.w, h = view.h;
-  ScreenState kept;
+  ScreenLayout kept;
+  ScreenPictures keptPictures;
   const HighscoreManager table;
-  GameScreen::Draw(game, table, 0, kept, platform::Picture::Create(w, h)->Graphics());
+  GameScreen::Draw(game, table, 0, kept, keptPictures, platform::Picture::Create(w, h)->Graphics());
   for (auto _ : state) {
     auto capture = platform::Picture::Create(w, h);
-    GameScreen::Draw(game, table, 0, kept, capture->Graphics());
+    GameScreen::Draw(game, table, 0, kept, keptPictures, capture->Graphics());
     benchmark::DoNotOptimize(capture);
   }
 }
@@ -240,12 +244,13 @@ void BM_FadeParts(benchmark::State& state) {
   GameInstance& game = view.game;
   const int w = view.w, h = view.h;
   const HighscoreManager table;
-  ScreenState kept;
+  ScreenLayout kept;
+  ScreenPictures keptPictures;
   auto before = platform::Picture::Create(w, h);
   auto after = platform::Picture::Create(w, h);
-  GameScreen::Draw(game, table, 0, kept, before->Graphics());
+  GameScreen::Draw(game, table, 0, kept, keptPictures, before->Graphics());
   GameOver(game);
-  GameScreen::Draw(game, table, 0, kept, after->Graphics());
+  GameScreen::Draw(game, table, 0, kept, keptPictures, after->Graphics());
   for (auto _ : state) benchmark::DoNotOptimize(after->PartsDifferingFrom(*before));
 }
 
@@ -254,9 +259,10 @@ void BM_DrawBoard(benchmark::State& state) {
   UseShippedPictures();
   GameInstance game;
   Prepare(game, static_cast<int32_t>(state.range(0)));
-  ScreenState laidOut;
+  ScreenLayout laidOut;
+  ScreenPictures laidOutPictures;
   auto target = platform::Picture::Create(1920, 1080);
-  GameScreen::Draw(game, HighscoreManager(), 0, laidOut, target->Graphics());
+  GameScreen::Draw(game, HighscoreManager(), 0, laidOut, laidOutPictures, target->Graphics());
   platform::Graphics board =
       target->Graphics().Clip(laidOut.BoardX, laidOut.BoardY, laidOut.BoardWidth, laidOut.BoardHeight);
   for (auto _ : state) GameScreen::DrawBoard(game, board);

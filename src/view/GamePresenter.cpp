@@ -30,7 +30,7 @@ void GamePresenter::Detach(const platform::Canvas* view) {
   if (ViewRef == view) ViewRef = nullptr;
 }
 
-void GamePresenter::Paint(platform::Graphics& g) { GameScreen::Draw(game, highscores, preferences.KeyboardHint, Screen, g); }
+void GamePresenter::Paint(platform::Graphics& g) { GameScreen::Draw(game, highscores, preferences.KeyboardHint, Layout, Pictures, g); }
 
 void GamePresenter::KeyDown(const std::string& key) { KeyMap::KeyDown(game, commands, key); }
 
@@ -44,7 +44,7 @@ bool GamePresenter::CallMouseDown(int x, int y) {
   }
   if (const int32_t button = MouseInButton(x, y); button != HeaderButton::None) {
     iMouseInButton = button;
-    Screen.iButtonDown = button;
+    Layout.iButtonDown = button;
     RefreshHeader();
     return true;
   }
@@ -52,7 +52,7 @@ bool GamePresenter::CallMouseDown(int x, int y) {
     commands.TogglePause();
     return false;
   }
-  const ScreenState& s = Screen;
+  const ScreenLayout& s = Layout;
   if (y >= s.SelectorY && x >= s.SelectorX && x < s.SelectorMaxX && !game.AllowedShapes.empty()) {
     const double slot = double(s.SelectorMaxX - s.SelectorX) / double(game.AllowedShapes.size());
     commands.Answer(static_cast<int32_t>((x - s.SelectorX) / slot), GameCommands::By::Pointer);
@@ -63,20 +63,20 @@ bool GamePresenter::CallMouseDown(int x, int y) {
 void GamePresenter::CallMouseDrag(int x, int y) {
   const int32_t button = MouseInButton(x, y);
   if (button == iMouseInButton) {
-    if (Screen.iButtonDown != button) {
-      Screen.iButtonDown = button;
+    if (Layout.iButtonDown != button) {
+      Layout.iButtonDown = button;
       RefreshHeader();
     }
-  } else if (Screen.iButtonDown != HeaderButton::None) {
-    Screen.iButtonDown = HeaderButton::None;
+  } else if (Layout.iButtonDown != HeaderButton::None) {
+    Layout.iButtonDown = HeaderButton::None;
     RefreshHeader();
   }
 }
 
 void GamePresenter::CallMouseUp(int x, int y) {
   const int32_t button = MouseInButton(x, y);
-  if (Screen.iButtonDown != HeaderButton::None) {
-    Screen.iButtonDown = HeaderButton::None;
+  if (Layout.iButtonDown != HeaderButton::None) {
+    Layout.iButtonDown = HeaderButton::None;
     RefreshHeader();
   }
   if (button != iMouseInButton) return;
@@ -106,7 +106,7 @@ void GamePresenter::PressButton(int32_t button) {
 }
 
 int32_t GamePresenter::MouseInButton(int x, int y) const {
-  const ScreenState& s = Screen;
+  const ScreenLayout& s = Layout;
   if (y >= s.HeaderHeight) return HeaderButton::None;
   if (x > s.ButtonNewX) return HeaderButton::New;
   if (x > s.ButtonReloadX) return HeaderButton::Reload;
@@ -117,7 +117,7 @@ int32_t GamePresenter::MouseInButton(int x, int y) const {
 
 void GamePresenter::RefreshHeader() const {
   if (!ViewRef) return;
-  ViewRef->RefreshRect(0, 0, ViewRef->Width(), Screen.HeaderHeight);
+  ViewRef->RefreshRect(0, 0, ViewRef->Width(), Layout.HeaderHeight);
   ViewRef->UpdateNow();
 }
 
@@ -131,8 +131,8 @@ void GamePresenter::AnimDo(Transition transition, bool reverse) {
   if (!ViewRef) return;
   if (Transitions.CaptureEnd(*ViewRef)) {
     const bool otherScreen = game.ViewMode != ViewModes::Game || game.LastViewMode != ViewModes::Game;
-    if (transition == Transition::ViewSlide && otherScreen) Screen.HeaderHeight = 0;
-    Transitions.PlayFrames(*ViewRef, transition, reverse, Screen, Screen.HeaderHeight);
+    if (transition == Transition::ViewSlide && otherScreen) Layout.HeaderHeight = 0;
+    Transitions.PlayFrames(*ViewRef, transition, reverse, Layout, Layout.HeaderHeight);
   }
   Transitions.Finish(*ViewRef);
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "game/GameListener.h"
-#include "view/ScreenState.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 #include "view/TransitionPlayer.h"
 
 class GameCommands;
@@ -59,8 +60,9 @@ class GamePresenter : public GameListener {
   // Plays the transition from the captured screen to the current one.
   void AnimDo(Transition transition, bool reverse);
 
-  // What the last drawing laid out and kept.
-  ScreenState Screen;
+  // Where the last drawing put things, and the pictures the drawings keep.
+  ScreenLayout Layout;
+  ScreenPictures Pictures;
   TransitionPlayer Transitions;
   // The button where the current press began.
   int32_t iMouseInButton = HeaderButton::None;

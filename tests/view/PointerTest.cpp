@@ -18,14 +18,14 @@ class PointerTest : public testing::Test {
   PointerTest() {
     shown.Attach(&canvas);
     game.NewGame(false);
-    shown.Screen.HeaderHeight = 22;
-    shown.Screen.SelectorX = 161;
-    shown.Screen.SelectorY = 300;
-    shown.Screen.SelectorMaxX = 439;
-    shown.Screen.ButtonHelpX = 20;
-    shown.Screen.ButtonHighscoreX = 41;
-    shown.Screen.ButtonReloadX = 530;
-    shown.Screen.ButtonNewX = 552;
+    shown.Layout.HeaderHeight = 22;
+    shown.Layout.SelectorX = 161;
+    shown.Layout.SelectorY = 300;
+    shown.Layout.SelectorMaxX = 439;
+    shown.Layout.ButtonHelpX = 20;
+    shown.Layout.ButtonHighscoreX = 41;
+    shown.Layout.ButtonReloadX = 530;
+    shown.Layout.ButtonNewX = 552;
   }
 
   Recorders recorders;
@@ -106,29 +106,29 @@ TEST_F(PointerTest, NewButtonActsOnlyWhenReleasedOnIt) {
     game.SkipLevels(3);
     recorders.sounds.clear();
     ASSERT_TRUE(shown.CallMouseDown(560, 10));
-    EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::New);
+    EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::New);
     for (const auto& [x, y] : c.drags) shown.CallMouseDrag(x, y);
     shown.CallMouseUp(c.upX, c.upY);
     EXPECT_EQ(game.Score, c.newGame ? 0 : 3);
     EXPECT_EQ(recorders.sounds.size(), c.newGame ? 1u : 0u);
-    EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::None);
+    EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::None);
   }
 }
 
 TEST_F(PointerTest, PressedLookFollowsThePointer) {
   ASSERT_TRUE(shown.CallMouseDown(30, 10));
   EXPECT_EQ(shown.iMouseInButton, HeaderButton::Highscore);
-  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::Highscore);
+  EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::Highscore);
   EXPECT_EQ(canvas.refreshedRects, (std::vector<FakeCanvas::Rect>{{0, 0, 600, 22}})) << "the header strip";
   EXPECT_EQ(canvas.updates, 1);
   shown.CallMouseDrag(35, 12);  // still on it: no repaint
   EXPECT_EQ(canvas.refreshedRects.size(), 1u);
   shown.CallMouseDrag(300, 12);
-  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::None);
+  EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::None);
   shown.CallMouseDrag(400, 12);
   EXPECT_EQ(canvas.refreshedRects.size(), 2u);
   shown.CallMouseDrag(30, -40);  // above the view still counts
-  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::Highscore);
+  EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::Highscore);
   EXPECT_EQ(canvas.refreshedRects.size(), 3u);
   shown.CallMouseUp(30, -40);
   EXPECT_EQ(game.ViewMode, ViewModes::Highscore);
