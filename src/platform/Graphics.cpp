@@ -11,8 +11,8 @@
 #include "render/GlyphLine.h"
 #include "platform/Picture.h"
 #include "platform/PictureData.h"
-#include "platform/ShapedLines.h"
-#include "render/RememberedText.h"
+#include "platform/ShapedTextCache.h"
+#include "render/TextPixelCache.h"
 #include "render/TextLayout.h"
 #include "platform/Surface.h"
 #include "platform/SystemTextMetrics.h"
@@ -192,12 +192,12 @@ void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double
       p->drawText(baseline, QString::fromStdString(lines[i]));
       continue;
     }
-    const ShapedLines::Line& shaped = ShapedLines::Get(impl->font, lines[i]);
+    const ShapedTextCache::Line& shaped = ShapedTextCache::Get(impl->font, lines[i]);
     const QPointF origin = baseline - QPointF(0, shaped.ascent);
     const render::GlyphLine line{shaped.runs, shaped.fallback, stroke};
     std::string key = FontTextKey(impl->font, lines[i]);
     if (line.Traced()) key += std::string(1, '\0') + "traced " + std::to_string(stroke);
-    if (!render::RememberedText::Draw(*p, key, line, origin)) line.Draw(*p, origin);
+    if (!render::TextPixelCache::Draw(*p, key, line, origin)) line.Draw(*p, origin);
   }
 }
 

@@ -91,7 +91,7 @@ void DrawScreen(ScreenPictures& pictures, platform::Graphics& g) {
 // Nothing on the screen changes but with the view's size.
 void DrawAbout(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
   layout.HeaderHeight = 0;
-  pictures.KeptScreen.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(pictures, own); });
+  pictures.ScreenCache.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(pictures, own); });
 }
 
 }  // namespace AboutScreen

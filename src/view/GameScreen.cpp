@@ -85,7 +85,7 @@ void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keybo
   layout.HeaderHeight = 0;
   if (game.ViewMode == ViewModes::About) return AboutScreen::DrawAbout(layout, pictures, g);
   if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(table, layout, pictures, g);
-  pictures.KeptScreen.Forget();
+  pictures.ScreenCache.Forget();
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, W, H);
 

@@ -113,7 +113,7 @@ void DrawScreen(const HighscoreManager& table, ScreenPictures& pictures, platfor
 void DrawHighscore(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
                    platform::Graphics& g) {
   layout.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
-  pictures.KeptScreen.Draw(g, "highscore\n" + TableKey(table), [&](platform::Graphics& own) { DrawScreen(table, pictures, own); });
+  pictures.ScreenCache.Draw(g, "highscore\n" + TableKey(table), [&](platform::Graphics& own) { DrawScreen(table, pictures, own); });
 }
 
 }  // namespace HighscoreScreen

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Picture.h"
-#include "view/KeptDrawing.h"
+#include "view/ScreenPictureCache.h"
 
 namespace platform {
 class Graphics;
@@ -27,5 +27,5 @@ class ScreenPictures {
   std::unique_ptr<platform::Picture> pDarkOverlay, pDarkGlossOverlay;
   // The about or highscore screen as last drawn, copied while neither what
   // it shows nor the view's size changes.
-  KeptDrawing KeptScreen;
+  ScreenPictureCache ScreenCache;
 };

@@ -7,7 +7,7 @@
 #include "game/GameListener.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
-#include "view/PictureStock.h"
+#include "view/CapturePictureCache.h"
 
 struct ScreenLayout;
 
@@ -29,7 +29,7 @@ class TransitionPlayer {
   // The screen before and after a change, while a transition runs.
   std::unique_ptr<platform::Picture> pAnimStart, pAnimEnd;
   // The two captures, kept between transitions to be drawn into again.
-  PictureStock AnimPictures;
+  CapturePictureCache AnimPictures;
 
  private:
   // Where a board slide frame put the old and the new board.

@@ -121,7 +121,7 @@ TEST_F(HighscoreScreenTest, DateShownOnlyForEntriesThatHaveOne) {
 
 // The screen is kept as a picture between paints; any change to the table
 // draws it anew, and a copied screen still gives the bar's height.
-TEST_F(HighscoreScreenTest, KeptScreenFollowsEveryChangeOfTheTable) {
+TEST_F(HighscoreScreenTest, ScreenCacheFollowsEveryChangeOfTheTable) {
   const std::vector<std::function<void()>> changes = {
       [this] { store.highscoreManager.ScoreName[2] = "Q2"; },
       [this] { store.highscoreManager.ScoreLevel[2] = 9; },
