@@ -37,8 +37,11 @@ platform::Picture* PiecePicture(int32_t piece) {
 // top square alone unless fullHeight.
 void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platform::Place>& places, int size,
                  bool fullHeight) {
+  // A piece with no cell to fill is not loaded: the first frame waits for
+  // the decoding of only the pieces it shows.
+  if (size <= 0 || places.empty()) return;
   const platform::Picture* picture = PiecePicture(piece);
-  if (!picture || size <= 0 || places.empty()) return;
+  if (!picture) return;
   const int pw = picture->Width();
   const int ph = picture->Height();
   const double k = double(size) / pw;
