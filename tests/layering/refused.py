@@ -47,9 +47,13 @@ CASES = [
 
 
 def flags_for(commands, folder):
-    """The include, define and language flags of the first source of folder."""
+    """The include, define and language flags of the first source of folder's
+    library (src/store: pemola_store) or test program (tests/store:
+    pemola_store_tests); a unity build names its batches, not the files."""
+    kind, layer = folder.split("/")
+    target = f"/pemola_{layer}.dir/" if kind == "src" else f"/pemola_{layer}_tests.dir/"
     for entry in commands:
-        if f"/{folder}/" in entry["file"]:
+        if target in entry["command"] if "command" in entry else target in " ".join(entry["arguments"]):
             args = shlex.split(entry["command"]) if "command" in entry else entry["arguments"]
             kept, skip = [args[0]], False
             for arg in args[1:]:
