@@ -13,6 +13,7 @@ fail() { echo "FAIL: $*"; cat "$out"; exit 1; }
 ASAN_OPTIONS=detect_leaks=1 QT_QPA_PLATFORM=offscreen "$probe" >"$out" 2>&1
 status=$?
 grep -q '^leaked$' "$out" || fail "the probe did not run to its end"
+grep -q '^decoded samples: [1-9]' "$out" || fail "the probe's sound was not decoded"
 [ "$status" != 0 ] || fail "the probe's own leaks did not fail it"
 formatted=$(sed -n 's/^formatted \([0-9]*\) bytes$/\1/p' "$out")
 for what in "1111:plain code" "2222:a slot of the event loop" "$formatted:vasprintf" "3333:a constructor run at load"; do
