@@ -23,6 +23,7 @@ struct Reader {
   static mpg123_ssize_t Read(void* self, void* into, size_t count) {
     auto& r = *static_cast<Reader*>(self);
     count = std::min(count, r.bytes.size() - r.at);
+    if (count == 0) return 0;  // an empty file's bytes may be no pointer at all
     std::memcpy(into, r.bytes.data() + r.at, count);
     r.at += count;
     return static_cast<mpg123_ssize_t>(count);

@@ -1,9 +1,9 @@
 // Loads the sound libraries as the game does, and leaks four blocks of its
-// own, each in a way the leak checker's allowances for those libraries
-// could hide: from plain code, from a slot that Qt's event loop (which runs
-// in GLib) calls, through the C library's vasprintf, and from a constructor
-// run as the program is loaded. Run by own_leak_check.sh, which expects all
-// four in the leak report.
+// own, each in a way that an allowance for a library's leaks could hide:
+// from plain code, from a slot that Qt's event loop (which runs in GLib)
+// calls, through the C library's vasprintf, and from a constructor run as
+// the program is loaded. Run by own_leak_check.sh, which expects all four
+// in the leak report.
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The sanitizer build's leak checker, with the allowances it has for the sound
-# libraries, still fails a program for its own leaks: LeakProbe leaks four
-# blocks of its own with the sound libraries loaded, and each must be in the
-# report, which must end the probe with a failing status.
+# The sanitizer build's leak checker fails a program for its own leaks:
+# LeakProbe leaks four blocks of its own with the sound libraries loaded,
+# and each must be in the report, which must end the probe with a failing
+# status. The build allows no library's leaks: the sound libraries
+# (libmpg123, PulseAudio's client) leave none that the checker reports in
+# the unit tests or the sound-server test.
 # Usage: own_leak_check.sh LEAK_PROBE
 set -u
 probe=$1
