@@ -67,6 +67,18 @@ Handle Open(Reader& reader) {
   return ready ? std::move(handle) : nullptr;
 }
 
+// Room for the sound in one allocation, when the file tells its length
+// (as the encoder's tag does): growing the samples piece by piece cost as
+// much as decoding them. Bounded by what the smallest bitrate could hold,
+// since a damaged tag may claim any length.
+void Reserve(AudioSamples& samples, mpg123_handle* h, size_t bytes) {
+  constexpr size_t kMostSamplesPerByte = 100;
+  const off_t frames = mpg123_length(h);
+  if (frames > 0) {
+    samples.reserve(std::min(static_cast<size_t>(frames) * kAudioChannels, bytes * kMostSamplesPerByte));
+  }
+}
+
 bool IsOurFormat(mpg123_handle* h) {
   long rate = 0;
   int channels = 0;
@@ -82,6 +94,7 @@ std::optional<AudioSamples> Mp3Decoder::Decode(std::span<const std::byte> bytes,
   const Handle handle = Open(reader);
   if (!handle) return std::nullopt;
   AudioSamples samples;
+  Reserve(samples, handle.get(), bytes.size());
   int16_t chunk[kChunkBytes / sizeof(int16_t)];
   for (;;) {
     if (stop) return std::nullopt;
@@ -94,6 +107,7 @@ std::optional<AudioSamples> Mp3Decoder::Decode(std::span<const std::byte> bytes,
   }
   samples.resize(samples.size() - samples.size() % kAudioChannels);
   if (samples.empty()) return std::nullopt;
+  samples.shrink_to_fit();  // kept for the whole run
   return samples;
 }
 
