@@ -54,14 +54,29 @@ struct HandleDeleter {
 };
 using Handle = std::unique_ptr<mpg123_handle, HandleDeleter>;
 
-// A decoder that gives only the one output format, quietly.
+// Offers every rate at the one sample format in stereo, so that mono is
+// made stereo and any rate is decoded as it is, to be refused unless it is
+// ours: the library's resampler counts a file's length block by block, and
+// a damaged tag that claimed a huge length held it for 20 s (found by
+// fuzz/Mp3Decode.cpp).
+bool OfferStereo(mpg123_handle* h) {
+  const long* rates = nullptr;
+  size_t count = 0;
+  mpg123_rates(&rates, &count);
+  if (mpg123_format_none(h) != MPG123_OK) return false;
+  for (const long rate : std::span(rates, count)) {
+    if (mpg123_format(h, rate, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK) return false;
+  }
+  return true;
+}
+
+// A decoder of the bytes, quiet and never resampling.
 Handle Open(Reader& reader) {
   Handle handle(mpg123_new(nullptr, nullptr));
   if (!handle) return nullptr;
   mpg123_handle* h = handle.get();
   const bool ready = mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0) == MPG123_OK &&
-                     mpg123_format_none(h) == MPG123_OK &&
-                     mpg123_format(h, kAudioRate, MPG123_STEREO, MPG123_ENC_SIGNED_16) == MPG123_OK &&
+                     mpg123_param(h, MPG123_REMOVE_FLAGS, MPG123_AUTO_RESAMPLE, 0) == MPG123_OK && OfferStereo(h) &&
                      mpg123_replace_reader_handle(h, &Reader::Read, &Reader::Seek, nullptr) == MPG123_OK &&
                      mpg123_open_handle(h, &reader) == MPG123_OK;
   return ready ? std::move(handle) : nullptr;
@@ -69,8 +84,9 @@ Handle Open(Reader& reader) {
 
 // Room for the sound in one allocation, when the file tells its length
 // (as the encoder's tag does): growing the samples piece by piece cost as
-// much as decoding them. Bounded by what the smallest bitrate could hold,
-// since a damaged tag may claim any length.
+// much as decoding them. Bounded, since a damaged tag may claim any
+// length, well above what the lowest bitrate at 44.1 kHz gives (22 samples
+// a byte).
 void Reserve(AudioSamples& samples, mpg123_handle* h, size_t bytes) {
   constexpr size_t kMostSamplesPerByte = 100;
   const off_t frames = mpg123_length(h);

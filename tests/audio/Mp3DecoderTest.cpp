@@ -54,17 +54,12 @@ QByteArray Shipped(const char* name) {
 
 }  // namespace
 
-// Whatever the file's rate and channels, the sound comes out at 44.1 kHz in
-// stereo, as long as it was and as loud, in both channels alike.
-TEST(Mp3DecoderTest, AnyRateAndChannelsComeOutAsStereoAt44100) {
-  struct Case {
-    int rate;
-    int channels;
-  };
-  const Case cases[] = {{44100, 2}, {44100, 1}, {22050, 1}, {48000, 2}, {32000, 1}, {8000, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channel(s)");
-    const QByteArray file = Mp3File(Tone(c.rate, c.channels), c.rate, c.channels);
+// Mono or stereo, the sound comes out in stereo, as long as it was and as
+// loud, in both channels alike.
+TEST(Mp3DecoderTest, MonoAndStereoComeOutAsStereo) {
+  for (const int channels : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << channels << " channel(s)");
+    const QByteArray file = Mp3File(Tone(audio::kAudioRate, channels), audio::kAudioRate, channels);
     ASSERT_FALSE(file.isEmpty()) << "LAME refused it";
     const auto samples = Decode(file);
     ASSERT_TRUE(samples);
@@ -76,10 +71,15 @@ TEST(Mp3DecoderTest, AnyRateAndChannelsComeOutAsStereoAt44100) {
   }
 }
 
-TEST(Mp3DecoderTest, WhatIsNotMpegAudioOrIsStoppedGivesNothing) {
+// Another rate is refused rather than resampled.
+TEST(Mp3DecoderTest, WhatIsNotMpegAudioAt44100OrIsStoppedGivesNothing) {
   const QByteArray shipped = Shipped("FlipPiece.mp3");
   ASSERT_FALSE(shipped.isEmpty());
   ASSERT_TRUE(Decode(shipped));
+  const QByteArray mono22050 = Mp3File(Tone(22050, 1), 22050, 1);
+  const QByteArray stereo48000 = Mp3File(Tone(48000, 2), 48000, 2);
+  const QByteArray mono8000 = Mp3File(Tone(8000, 1), 8000, 1);
+  for (const QByteArray* made : {&mono22050, &stereo48000, &mono8000}) ASSERT_FALSE(made->isEmpty()) << "LAME refused one";
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -90,6 +90,9 @@ TEST(Mp3DecoderTest, WhatIsNotMpegAudioOrIsStoppedGivesNothing) {
       {"letters", QByteArray(4000, 'Z'), false},
       {"a tag and nothing else", QByteArray("ID3\x04\x00\x00\x00\x00\x00\x00", 10), false},
       {"a sound, stopped", shipped, true},
+      {"mono at 22.05 kHz", mono22050, false},
+      {"stereo at 48 kHz", stereo48000, false},
+      {"mono at 8 kHz", mono8000, false},
   };
   for (const Case& c : cases) EXPECT_FALSE(Decode(c.bytes, c.stop)) << c.name;
 }

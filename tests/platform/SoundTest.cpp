@@ -17,9 +17,9 @@ using platform::Sound;
 
 namespace {
 
-// A mono MP3 file of a quiet tone, at half the rate the sounds are played at.
+// A mono MP3 file of a quiet tone, as the shipped sounds are.
 QByteArray Mp3(double seconds) {
-  const int rate = 22050;
+  const int rate = 44100;
   std::vector<int16_t> samples(static_cast<size_t>(seconds * rate));
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(3000 * std::sin(i * 0.1));
   return Mp3File(std::move(samples), rate, 1);
