@@ -19,7 +19,9 @@
 #include "audio/Mp3Decoder.h"
 
 namespace audio {
-namespace {
+// Named rather than anonymous: the thread's shared state holds these, and
+// it is a class with linkage of its own.
+namespace decoding {
 
 constexpr int kNice = 10;
 
@@ -62,7 +64,12 @@ std::optional<std::vector<std::byte>> ReadFile(const std::string& path) {
   return bytes;
 }
 
-}  // namespace
+}  // namespace decoding
+
+using decoding::Job;
+using decoding::Reply;
+using decoding::kNice;
+using decoding::ReadFile;
 
 // The files waiting and the thread's state; every answer is given outside
 // the lock, so that a done may queue another file.
