@@ -110,6 +110,7 @@ class GameInstance {
   void ChangeBegins() const;
   void ChangeEnds(Transition transition, bool reverse) const;
   bool SomeoneTakesLostGame() const;
+  void ReportEnd(GameEnd how) const;
 
   std::vector<GameListener*> listeners;
 };
