@@ -103,6 +103,7 @@ void App::ShowGame() {
 }
 
 void App::ForgetGame() {
+  History.reset();
   Dialogs.reset();
   Presenter.reset();
 }
@@ -112,6 +113,8 @@ void App::Event_Open() {
   preferences.Load();
   gameManager.NewGame();
   ShowGame();
+  // Made before the saved game is restored, so that it hears of it.
+  History = std::make_unique<HistoryKeeper>(*gameManager.game);
   if (!preferences.GameData.empty()) {
     gameManager.game->SetState(preferences.GameData);
     gameManager.game->NewBoard(false, true, false);
@@ -132,6 +135,7 @@ void App::Event_Open() {
 void App::Event_Close() {
   if (const GameInstance* g = game(*this)) preferences.GameData = g->GetState();
   preferences.Save();
+  if (History) History->Quit();
 }
 
 void App::Event_Deactivate() {
