@@ -121,6 +121,15 @@ TEST_F(HistoryFaultTest, WhatIsNoHistoryIsKeptAsideAndANewOneStarted) {
          StoreState::WriteFile(t.path, whole.substr(0, whole.size() / 2));
        },
        true},
+      {"noise in the middle, where a new game does not write",
+       [](HistoryFaultTest& t) {
+         ASSERT_NO_FATAL_FAILURE(t.WriteHistory(300));
+         std::string bytes = readAll(t.path);
+         ASSERT_GT(bytes.size(), 64u << 10);
+         for (size_t i = bytes.size() / 3; i < bytes.size() / 3 + 8192; ++i) bytes[i] = static_cast<char>(i * 7919);
+         StoreState::WriteFile(t.path, bytes);
+       },
+       true},
       {"a folder",
        [](HistoryFaultTest& t) {
          QDir().mkpath(QString::fromStdString(t.path));
@@ -228,7 +237,9 @@ TEST_F(HistoryFaultTest, AReadOnlyFolderChangesNothingAndTheGameWaits) {
       GTEST_SKIP() << disk.why;
     }
     UseFolder(disk.folder);
-    if (withHistory) ASSERT_NO_FATAL_FAILURE(WriteHistory(3));
+    if (withHistory) {
+      ASSERT_NO_FATAL_FAILURE(WriteHistory(3));
+    }
     const QStringList entries = QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const std::string before = readAll(path);
     ASSERT_TRUE(disk.SetReadOnly(true));
