@@ -1,5 +1,7 @@
 #include "store/CsvWriter.h"
 
+#include <cerrno>
+
 void CsvWriter::Field(std::string_view text) {
   if (recordStarted) Put(",");
   recordStarted = true;
@@ -24,7 +26,7 @@ void CsvWriter::EndRecord() {
 
 bool CsvWriter::Flush() {
   Drain();
-  if (!failed && std::fflush(out) != 0) failed = true;
+  if (!failed && std::fflush(out) != 0) Fail();
   return !failed;
 }
 
@@ -34,6 +36,11 @@ void CsvWriter::Put(std::string_view bytes) {
 }
 
 void CsvWriter::Drain() {
-  if (!buffer.empty() && !failed && std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size()) failed = true;
+  if (!buffer.empty() && !failed && std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size()) Fail();
   buffer.clear();
+}
+
+void CsvWriter::Fail() {
+  failed = true;
+  error = errno;
 }

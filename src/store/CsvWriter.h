@@ -22,14 +22,18 @@ class CsvWriter {
   // so far failed.
   bool Flush();
   bool Failed() const { return failed; }
+  // The errno of the first failed write, 0 when none failed.
+  int Error() const { return error; }
 
  private:
   void Put(std::string_view bytes);
   void Drain();
+  void Fail();
 
   static constexpr size_t BufferSize = 64 << 10;
   std::FILE* out;
   std::string buffer;
   bool recordStarted = false;
   bool failed = false;
+  int error = 0;
 };

@@ -150,20 +150,22 @@ HistoryExport::Result HistoryExport::Write(platform::SqlDatabase* db, const std:
     read = db->Exec("BEGIN") && writeRows(*db, csv, result, cancelled);
     db->RollBack();
   }
-  errno = 0;
-  const bool written = csv.Flush() && ::fsync(fd) == 0;
-  const int writeError = errno;
-  const bool closed = std::fclose(out) == 0;
-  if (read && written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) {
+  // The first failure says what went wrong: a write, the sync, the close
+  // or the rename.
+  int error = 0;
+  if (!csv.Flush()) error = csv.Error();
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (std::fclose(out) != 0 && error == 0) error = errno;
+  if (read && error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (read && error == 0) {
     result.ok = true;
     return result;
   }
-  const int error = errno;
   ::unlink(temporary.c_str());
-  if (!read) {
+  if (error == 0) {
     result.error = cancelled && cancelled() ? "The export was stopped." : "The history could not be read.";
   } else {
-    result.error = inWords(writeError != 0 ? writeError : (error != 0 ? error : EIO));
+    result.error = inWords(error);
   }
   return result;
 }

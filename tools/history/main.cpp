@@ -1,6 +1,6 @@
 // The history file by hand: make a year of play, export it as CSV, or
 // print its statistics.
-//   pemola_history generate FILE [GAMES [SEED]]
+//   pemola_history generate FILE [GAMES [SEED [LAST_DAY_UTC_MS]]]   (last day: today)
 //   pemola_history export FILE CSV
 //   pemola_history stats FILE [TODAY]     TODAY: local day number, default now
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 namespace {
 
 int usage(const char* program) {
-  std::fprintf(stderr, "usage: %s generate FILE [GAMES [SEED]] | export FILE CSV | stats FILE [TODAY]\n", program);
+  std::fprintf(stderr, "usage: %s generate FILE [GAMES [SEED [LAST_DAY_UTC_MS]]] | export FILE CSV | stats FILE [TODAY]\n", program);
   return 2;
 }
 
@@ -27,6 +27,7 @@ int generate(const std::string& file, int argc, char** argv) {
   HistoryGenerator generator;
   if (argc > 3) generator.games = std::atoll(argv[3]);
   if (argc > 4) generator.seed = static_cast<uint32_t>(std::atoll(argv[4]));
+  generator.lastDayUtcMs = argc > 5 ? std::atoll(argv[5]) : LocalDay::NowUtcMs();
   const auto start = std::chrono::steady_clock::now();
   const HistoryGenerator::Result result = generator.Write(file);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
