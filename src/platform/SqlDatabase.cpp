@@ -1,15 +1,15 @@
 #include "platform/SqlDatabase.h"
 
 #include <QSqlQuery>
-#include <atomic>
 
 #include "platform/SqlDatabaseImpl.h"
 
 namespace platform {
 
 SqlDatabase::SqlDatabase(const std::string& path, int busyTimeoutMs) : impl(std::make_unique<Impl>()) {
-  static std::atomic<int> connections{0};
-  impl->name = QStringLiteral("pemola-sql-%1").arg(connections++);
+  // Qt knows connections by name: this one's place in memory is unique
+  // among those open.
+  impl->name = QStringLiteral("pemola-sql-%1").arg(reinterpret_cast<quintptr>(impl.get()));
   impl->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), impl->name);
   if (!impl->db.isValid()) {
     impl->lastCode = -1;

@@ -1,6 +1,5 @@
 #include "store/HistoryExport.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -103,9 +102,15 @@ bool writeRows(platform::SqlDatabase& db, CsvWriter& csv, HistoryExport::Result&
   return !rows.games.Failed() && !rows.answers.Failed();
 }
 
-std::string temporaryBeside(const std::string& path) {
-  static std::atomic<int> count{0};
-  return path + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+// A new file beside path, to be renamed over it once whole; -1 with errno
+// set when none can be made.
+int createBeside(const std::string& path, std::string& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 std::string inWords(int error) {
@@ -128,8 +133,8 @@ std::string HistoryExport::IsoUtc(int64_t utcMs) {
 HistoryExport::Result HistoryExport::Write(platform::SqlDatabase* db, const std::string& path,
                                            const std::function<bool()>& cancelled) {
   Result result;
-  const std::string temporary = temporaryBeside(path);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  std::string temporary;
+  const int fd = createBeside(path, temporary);
   if (fd < 0) {
     result.error = inWords(errno);
     return result;

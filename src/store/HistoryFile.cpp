@@ -66,7 +66,7 @@ int codeOr(platform::SqlDatabase& db, int fallback) {
 
 }  // namespace
 
-HistoryFile::Opened HistoryFile::Open(const std::string& path, bool create, int busyTimeoutMs) {
+HistoryFile::Opened HistoryFile::Open(const std::string& path, bool create, int busyTimeoutMs, bool check) {
   Opened opened;
   std::string keptAs;
   const Found found = whatIsAt(path);
@@ -81,7 +81,8 @@ HistoryFile::Opened HistoryFile::Open(const std::string& path, bool create, int 
   const bool existed = found == Found::File;
 
   auto db = std::make_unique<platform::SqlDatabase>(path, busyTimeoutMs);
-  Outcome outcome = db->IsOpen() ? Prepare(*db, existed) : OutcomeOf(codeOr(*db, platform::SqlCode::CantOpen));
+  Outcome outcome =
+      db->IsOpen() ? Prepare(*db, existed && check) : OutcomeOf(codeOr(*db, platform::SqlCode::CantOpen));
   if (outcome == Outcome::Damaged && keptAs.empty()) {
     db.reset();
     keptAs = MoveAside(path);
@@ -103,13 +104,13 @@ HistoryFile::Opened HistoryFile::Open(const std::string& path, bool create, int 
 // logging lets the statistics read while a game is being written, and a
 // reader never waits for the writer; every commit is synced (FULL), so a
 // game written survives a power loss, not only a crash.
-HistoryFile::Outcome HistoryFile::Prepare(platform::SqlDatabase& db, bool existed) {
+HistoryFile::Outcome HistoryFile::Prepare(platform::SqlDatabase& db, bool check) {
   const int32_t version = HistorySchema::VersionOf(db);
   if (version < 0) return OutcomeOf(codeOr(db, platform::SqlCode::Corrupt));
   if (version > HistorySchema::Version) return Outcome::Newer;
   if (!db.Exec("PRAGMA journal_mode = WAL") || !db.Exec("PRAGMA synchronous = FULL"))
     return OutcomeOf(codeOr(db, platform::SqlCode::Error));
-  if (existed && version > 0 && !quickCheckPasses(db)) return OutcomeOf(codeOr(db, platform::SqlCode::Corrupt));
+  if (check && version > 0 && !quickCheckPasses(db)) return OutcomeOf(codeOr(db, platform::SqlCode::Corrupt));
   if (!HistorySchema::Migrate(db)) return OutcomeOf(codeOr(db, platform::SqlCode::Error));
   return Outcome::Ready;
 }

@@ -31,7 +31,9 @@ class HistoryFile {
   };
 
   // create: make the file when there is none (its folder must exist).
-  static Opened Open(const std::string& path, bool create, int busyTimeoutMs);
+  // check: read the whole file for damage first (PRAGMA quick_check, about
+  // 0.4 s for 100,000 games); a file checked once in a run need not be again.
+  static Opened Open(const std::string& path, bool create, int busyTimeoutMs, bool check = true);
   // What a failure with this SQLite code says of the file.
   static Outcome OutcomeOf(int sqliteCode);
   // Gives the file (a folder, a FIFO, whatever lies there) a dated name
@@ -40,5 +42,5 @@ class HistoryFile {
   static std::string MoveAside(const std::string& path);
 
  private:
-  static Outcome Prepare(platform::SqlDatabase& db, bool existed);
+  static Outcome Prepare(platform::SqlDatabase& db, bool check);
 };

@@ -129,7 +129,12 @@ bool HistoryWriter::Perform(const Job& job) {
     return true;
   }
   if (refused) return true;
-  if (!Connect(true)) return false;
+  // A game without answers only ends a game already stored: without a
+  // file there is nothing to end, and none is made for it.
+  const bool played = !job.game->answers.empty();
+  const Outcome opened = Connect(played);
+  if (opened == Outcome::Missing && !played) return true;
+  if (opened != Outcome::Ready) return false;
   if (history->Record(*job.game)) {
     const std::lock_guard lock(mutex);
     ++written;
@@ -140,26 +145,29 @@ bool HistoryWriter::Perform(const Job& job) {
 }
 
 // Opens the file when it is not open; create makes it (and its folder)
-// when there is none. Troubles are told; false when it is not open after.
-bool HistoryWriter::Connect(bool create) {
-  if (db) return true;
-  if (refused) return false;
+// when there is none. Troubles are told. Ready when it is open after;
+// Missing when there is no file and none was to be made.
+HistoryFile::Outcome HistoryWriter::Connect(bool create) {
+  if (db) return Outcome::Ready;
+  if (refused) return Outcome::Newer;
   const std::optional<std::string> located = settings.locate ? settings.locate(create) : std::nullopt;
   if (!located) {
-    if (create) Tell({Kind::CannotWrite, {}});
-    return false;
+    if (!create) return Outcome::Missing;
+    Tell({Kind::CannotWrite, {}});
+    return Outcome::CannotWrite;
   }
-  HistoryFile::Opened opened = HistoryFile::Open(*located, create, settings.busyTimeoutMs);
+  HistoryFile::Opened opened = HistoryFile::Open(*located, create, settings.busyTimeoutMs, !checked);
   if (const auto kind = noticeFor(opened.outcome)) Tell({*kind, opened.keptAs});
   if (opened.outcome == Outcome::Newer) refused = true;
-  if (!opened.db) return false;
+  if (!opened.db) return opened.outcome;
+  checked = true;
   db = std::move(opened.db);
   history = std::make_unique<GameHistory>(*db);
   path = *located;
   const std::lock_guard lock(mutex);
   readyPath = path;
   ++generation;
-  return true;
+  return Outcome::Ready;
 }
 
 void HistoryWriter::Close() {
@@ -179,6 +187,7 @@ void HistoryWriter::Failed() {
   if (outcome == Outcome::Damaged) {
     Close();
     const std::string keptAs = HistoryFile::MoveAside(path);
+    checked = false;
     if (!keptAs.empty()) {
       Tell({Kind::Damaged, keptAs});
       retryAtOnce = true;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "store/GameRecord.h"
+#include "store/HistoryFile.h"
 #include "store/HistoryNotice.h"
 
 namespace platform {
@@ -76,7 +77,7 @@ class HistoryWriter {
   };
   void Loop();
   bool Perform(const Job& job);
-  bool Connect(bool create);
+  HistoryFile::Outcome Connect(bool create);
   void Close();
   void Failed();
   void Tell(HistoryNotice notice);
@@ -102,6 +103,8 @@ class HistoryWriter {
   std::set<HistoryNotice::Kind> told;
   bool refused = false;
   bool retryAtOnce = false;
+  // The file open was read through for damage once in this run.
+  bool checked = false;
 
   std::thread thread;
 };

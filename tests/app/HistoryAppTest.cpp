@@ -16,6 +16,7 @@
 #include "support/GamePlay.h"
 #include "support/HistoryFixture.h"
 #include "support/Recorders.h"
+#include "support/StoreObjects.h"
 #include "support/StoreState.h"
 #include "support/TestApp.h"
 
@@ -106,6 +107,23 @@ TEST_F(HistoryAppTest, GamesAreKeptOnceAcrossLaunches) {
   EXPECT_EQ(exported->answers, answers + 6);
   Quit();
   EXPECT_TRUE(recorders.messages.empty());
+}
+
+// A run in which nothing is played leaves no history file, also when it
+// restored a saved game and saved it again.
+TEST_F(HistoryAppTest, NoPlayMakesNoFile) {
+  {
+    StoreObjects store;
+    GameInstance saved;
+    saved.SkipLevels(5);
+    store.preferences.GameData = saved.GetState();
+    store.preferences.Save();
+  }
+  Launch();
+  EXPECT_EQ(Game().Score, 5);
+  Quit();
+  app.reset();
+  EXPECT_EQ(StoreState::FolderEntries(), QStringList{"preferences"});
 }
 
 // A FIFO where the history lies: the game plays on and is kept in a new
