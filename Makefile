@@ -19,8 +19,11 @@ configure: setup
 build: configure
 	@cmake --build build -j $(JOBS)
 
+# The sanitizer build compiles each file alone, so that every file is also
+# compiled without its unity batch's includes.
 build-asan: setup
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEMOLA_SANITIZE=ON -DPEMOLA_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPEMOLA_SANITIZE=ON -DPEMOLA_BENCH=OFF -DPEMOLA_UNITY=OFF \
+	  $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
 # The game alone: no tests, benchmarks or fuzz targets are built for it.

@@ -3,8 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <atomic>
+#include <span>
 
+#include "audio/Mp3Decoder.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Resources.h"
@@ -32,7 +37,7 @@ void UseShippedResources() {
 
 // The start-up preload: all four sounds decoded from their files, waited
 // for here (the game itself does not wait). The first run in a process
-// also starts the decoding framework.
+// also starts the decoding thread.
 void BM_SoundPreload(benchmark::State& state) {
   UseShippedResources();
   for (auto _ : state) {
@@ -46,6 +51,27 @@ void BM_SoundPreload(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundPreload)->Name("BM_SoundPreload/first")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoundPreload)->Unit(benchmark::kMillisecond);
+
+// One shipped sound decoded from its bytes in memory, by the decoder alone.
+void BM_Mp3Decode(benchmark::State& state, const char* name) {
+  QFile file(QDir(PEMOLA_SOURCE_RESOURCES).filePath(name));
+  if (!file.open(QIODevice::ReadOnly)) {
+    state.SkipWithError("sound file not readable");
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  const std::atomic<bool> stop = false;
+  for (auto _ : state) {
+    const auto samples =
+        audio::Mp3Decoder::Decode(std::as_bytes(std::span(bytes.constData(), static_cast<size_t>(bytes.size()))), stop);
+    if (!samples) state.SkipWithError("did not decode");
+    benchmark::DoNotOptimize(samples);
+  }
+}
+BENCHMARK_CAPTURE(BM_Mp3Decode, CorrectSound, "CorrectSound.mp3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Mp3Decode, FlipBoard, "FlipBoard.mp3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Mp3Decode, FlipPiece, "FlipPiece.mp3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Mp3Decode, GameOver, "GameOver.mp3")->Unit(benchmark::kMicrosecond);
 
 // From the call of Play to its return, with the real output behind it (on
 // a machine without an audio device the output drops the sound at once).

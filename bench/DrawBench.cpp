@@ -15,7 +15,9 @@
 
 #include "game/BlankoutTimer.h"
 #include "game/GameInstance.h"
+#include "view/GameCommands.h"
 #include "view/GamePresenter.h"
+#include "view/ShellCommands.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/PainterSurface.h"
@@ -27,10 +29,22 @@
 #include "store/Preferences.h"
 #include "store/WindowManager.h"
 #include "view/GameScreen.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 
 namespace {
 
 void UseShippedPictures() { platform::SetResourcesFolder(PEMOLA_SOURCE_RESOURCES); }
+
+// The transitions are timed without an application around the game.
+class NoShell : public ShellCommands {
+ public:
+  void ToggleFullscreen() override {}
+  void ToggleMute() override {}
+  void Quit() override {}
+  bool AwaitsName() const override { return false; }
+  void FollowLostGame() override {}
+};
 
 // A view of a fixed size whose captures are real and one of whose
 // transition frames is the benchmark: it is drawn over and over inside the
@@ -151,10 +165,11 @@ void BM_DrawScreen(benchmark::State& state, Screen screen) {
   const int w = view.w, h = view.h;
   HighscoreManager table;
   Show(game, screen, table);
-  ScreenState kept;
+  ScreenLayout kept;
+  ScreenPictures keptPictures;
   auto target = platform::Picture::Create(w, h);
-  GameScreen::Draw(game, table, 0, kept, target->Graphics());  // the derived pictures are made once
-  for (auto _ : state) GameScreen::Draw(game, table, 0, kept, target->Graphics());
+  GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics());  // the derived pictures are made once
+  for (auto _ : state) GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics());
 }
 
 // A transition's capture of the countdown: a new picture of the view's
@@ -163,12 +178,13 @@ void BM_CaptureScreen(benchmark::State& state) {
   BoardView view(state);
   GameInstance& game = view.game;
   const int w = view.w, h = view.h;
-  ScreenState kept;
+  ScreenLayout kept;
+  ScreenPictures keptPictures;
   const HighscoreManager table;
-  GameScreen::Draw(game, table, 0, kept, platform::Picture::Create(w, h)->Graphics());
+  GameScreen::Draw(game, table, 0, kept, keptPictures, platform::Picture::Create(w, h)->Graphics());
   for (auto _ : state) {
     auto capture = platform::Picture::Create(w, h);
-    GameScreen::Draw(game, table, 0, kept, capture->Graphics());
+    GameScreen::Draw(game, table, 0, kept, keptPictures, capture->Graphics());
     benchmark::DoNotOptimize(capture);
   }
 }
@@ -185,7 +201,9 @@ void TimeFrame(benchmark::State& state, Transition transition, int64_t elapsed,
   HighscoreManager table;
   WindowManager windows;
   Preferences preferences(table, windows);
-  GamePresenter shown(game, preferences, table);
+  NoShell shell;
+  GameCommands commands(game, preferences, shell);
+  GamePresenter shown(game, preferences, table, commands);
   FrameTimingCanvas canvas(state, shown, w, h, later ? 1 : 0);
   shown.Attach(&canvas);
   const int64_t start = 1000;
@@ -226,12 +244,13 @@ void BM_FadeParts(benchmark::State& state) {
   GameInstance& game = view.game;
   const int w = view.w, h = view.h;
   const HighscoreManager table;
-  ScreenState kept;
+  ScreenLayout kept;
+  ScreenPictures keptPictures;
   auto before = platform::Picture::Create(w, h);
   auto after = platform::Picture::Create(w, h);
-  GameScreen::Draw(game, table, 0, kept, before->Graphics());
+  GameScreen::Draw(game, table, 0, kept, keptPictures, before->Graphics());
   GameOver(game);
-  GameScreen::Draw(game, table, 0, kept, after->Graphics());
+  GameScreen::Draw(game, table, 0, kept, keptPictures, after->Graphics());
   for (auto _ : state) benchmark::DoNotOptimize(after->PartsDifferingFrom(*before));
 }
 
@@ -240,9 +259,10 @@ void BM_DrawBoard(benchmark::State& state) {
   UseShippedPictures();
   GameInstance game;
   Prepare(game, static_cast<int32_t>(state.range(0)));
-  ScreenState laidOut;
+  ScreenLayout laidOut;
+  ScreenPictures laidOutPictures;
   auto target = platform::Picture::Create(1920, 1080);
-  GameScreen::Draw(game, HighscoreManager(), 0, laidOut, target->Graphics());
+  GameScreen::Draw(game, HighscoreManager(), 0, laidOut, laidOutPictures, target->Graphics());
   platform::Graphics board =
       target->Graphics().Clip(laidOut.BoardX, laidOut.BoardY, laidOut.BoardWidth, laidOut.BoardHeight);
   for (auto _ : state) GameScreen::DrawBoard(game, board);

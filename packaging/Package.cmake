@@ -1,7 +1,7 @@
 # `make package`: a Debian package of everything `cmake --install` puts in
 # place, installed under /usr. Library dependencies come from
-# dpkg-shlibdeps; what the program loads at run time without linking to it
-# (the GStreamer plugins that decode the sounds, the fonts) is named here.
+# dpkg-shlibdeps; the sounds' decoder is named here as well, and what the
+# program loads at run time without linking to it (the fonts).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pemola)
 set(CPACK_PACKAGE_VENDOR Larkfen)
@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.larkfen.com/pemola.html")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good | gstreamer1.0-libav, fonts-comfortaa, fonts-dejavu-core, libqt6sql6-sqlite")
+  "libmpg123-0, fonts-comfortaa, fonts-dejavu-core, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

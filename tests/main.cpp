@@ -6,7 +6,12 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+// The layers from the platform up find the shipped pictures and sounds
+// through it; the engines below it have no resources folder.
+#if __has_include("platform/Resources.h")
 #include "platform/Resources.h"
+#define PEMOLA_TESTS_SEE_RESOURCES 1
+#endif
 
 int main(int argc, char** argv) {
   QTemporaryDir home;
@@ -19,7 +24,9 @@ int main(int argc, char** argv) {
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   QApplication app(argc, argv);
+#ifdef PEMOLA_TESTS_SEE_RESOURCES
   platform::SetResourcesFolder(PEMOLA_SOURCE_RESOURCES);
+#endif
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config ccache
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-wayland weston
+  # the sounds' decoder, and the encoder of the tests' sound files
+  libmpg123-dev libmp3lame-dev
   # the history of play: Qt SQL's SQLite driver; the sqlite3 shell holds a
   # lock in the history's tests; time measures the export's memory
   libqt6sql6-sqlite sqlite3 time
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-comfortaa fonts-dejavu-core fontconfig

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 
 #include "app/DisplayChangeTimer.h"
 #include "app/MenuBar1.h"
@@ -21,56 +20,26 @@ constexpr int DisplayWatchMs = 3000;
 
 GameInstance* game(const App& app) { return app.gameManager.game.get(); }
 
-void FileFullscreen(App& app) { app.ToggleFullscreen(); }
-
-void FileNewGame(App& app) {
-  if (app.Presenter) app.Presenter->PlayFlipPiece();
-  app.gameManager.NewGame();
+// Each entry's handler; the game's entries do nothing before the game is shown.
+void withCommands(App& app, void (GameCommands::*command)()) {
+  if (app.Commands) (app.Commands.get()->*command)();
 }
-
-void FilePauseResume(App& app) {
-  if (GameInstance* g = game(app)) g->TimerToggle();
-}
-
-void FileHighscore(App& app) {
-  if (GameInstance* g = game(app)) g->ToggleHighscore();
-}
-
-void FileAbout(App& app) {
-  if (GameInstance* g = game(app)) g->ToggleAbout();
-}
-
-void FileClose(App&) { platform::Application::RequestQuit(0); }
-
-void FileMute(App& app) { app.ToggleMute(); }
-
-void FileReload(App& app) {
-  if (GameInstance* g = game(app)) g->BoardReload();
-}
-
-void HelpContact(App&) { App::LaunchFeedback(); }
-
-void HelpWebsite(App&) { App::LaunchWebsite(); }
-
-void HelpShareOnFacebook(App&) { App::LaunchShareOnFacebook(); }
 
 const std::map<std::string, void (*)(App&)>& MenuHandlers() {
   static const std::map<std::string, void (*)(App&)> handlers = {
-      {"FileFullscreen", FileFullscreen}, {"FileNewGame", FileNewGame}, {"FilePauseResume", FilePauseResume},
-      {"FileHighscore", FileHighscore},   {"FileAbout", FileAbout},     {"FileClose", FileClose},
-      {"FileMute", FileMute},             {"FileReload", FileReload},   {"HelpContact", HelpContact},
-      {"HelpWebsite", HelpWebsite},       {"HelpShareOnFacebook", HelpShareOnFacebook},
+      {"FileNewGame", [](App& app) { withCommands(app, &GameCommands::NewGame); }},
+      {"FileReload", [](App& app) { withCommands(app, &GameCommands::Reload); }},
+      {"FilePauseResume", [](App& app) { withCommands(app, &GameCommands::TogglePause); }},
+      {"FileHighscore", [](App& app) { withCommands(app, &GameCommands::ToggleHighscore); }},
+      {"FileAbout", [](App& app) { withCommands(app, &GameCommands::ToggleAbout); }},
+      {"FileClose", [](App& app) { app.Quit(); }},
+      {"FileMute", [](App& app) { app.ToggleMute(); }},
+      {"FileFullscreen", [](App& app) { app.ToggleFullscreen(); }},
+      {"HelpContact", [](App&) { App::LaunchFeedback(); }},
+      {"HelpWebsite", [](App&) { App::LaunchWebsite(); }},
+      {"HelpShareOnFacebook", [](App&) { App::LaunchShareOnFacebook(); }},
   };
   return handlers;
-}
-
-// While the name dialog is open the lost game waits for its answer, which
-// starts the next game: entries that would change the game or close the
-// dialog's window with it are passed over until then.
-bool WaitsForTheName(const App& app, const std::string& entryName) {
-  static const std::set<std::string> gameEntries = {"FileNewGame",   "FileReload", "FilePauseResume",
-                                                    "FileHighscore", "FileAbout",  "FileFullscreen"};
-  return WinHighscore::IfOpen(app) && gameEntries.contains(entryName);
 }
 
 std::unique_ptr<platform::Timer> StartTimer(std::unique_ptr<platform::Timer> timer, int period, int mode) {
@@ -97,8 +66,8 @@ platform::Window* App::GetGameWindow() const { return GameWindowSource ? GameWin
 
 void App::ShowGame() {
   if (Presenter || !gameManager.game) return;
-  Presenter = std::make_unique<GamePresenter>(*gameManager.game, preferences, highscoreManager);
-  Presenter->LeaveFullscreen = [this] { ToggleFullscreen(); };
+  Commands = std::make_unique<GameCommands>(*gameManager.game, preferences, *this);
+  Presenter = std::make_shared<GamePresenter>(*gameManager.game, preferences, highscoreManager, *Commands);
   Dialogs = std::make_unique<GameDialogs>(*this, *gameManager.game, *Presenter, [this] { WinHighscore::Show(*this); });
 }
 
@@ -106,6 +75,7 @@ void App::ForgetGame() {
   History.reset();
   Dialogs.reset();
   Presenter.reset();
+  Commands.reset();
 }
 
 void App::Event_Open() {
@@ -150,14 +120,16 @@ bool App::MenuAction(const std::string& entryName) {
   const auto& handlers = MenuHandlers();
   const auto it = handlers.find(entryName);
   if (it == handlers.end()) return false;
-  if (!WaitsForTheName(*this, entryName)) it->second(*this);
+  it->second(*this);
   return true;
 }
 
 // The new window shows before the old one closes, so the game always has a
 // view; the preference changes first, so the normal window's close is not
-// taken for a quit.
+// taken for a quit. The name dialog's window is the game window's: it
+// stays while the dialog waits.
 void App::ToggleFullscreen() {
+  if (AwaitsName()) return;
   if (preferences.Fullscreen) {
     WinGame* window = WinGame::Instance(*this);
     Present(window);
@@ -179,6 +151,19 @@ void App::LaunchWebsite() { platform::ShowURL("http://www.larkfen.com/pemola.htm
 void App::LaunchFeedback() { platform::ShowURL("http://www.larkfen.com/contact.html?s=Pemola"); }
 
 void App::ToggleMute() { preferences.SoundMute = !preferences.SoundMute; }
+
+void App::Quit() { platform::Application::RequestQuit(0); }
+
+// While the name dialog is open the lost game waits for its answer, which
+// starts the next game.
+bool App::AwaitsName() const { return WinHighscore::IfOpen(*this) != nullptr; }
+
+void App::FollowLostGame() {
+  if (Dialogs)
+    Dialogs->FollowLostGame();
+  else if (GameInstance* g = game(*this))
+    g->NewGame(true);
+}
 
 void App::LaunchShareOnFacebook() {
   platform::ShowURL("https://www.facebook.com/sharer.php?u=" +

@@ -13,7 +13,9 @@
 #include "store/HighscoreManager.h"
 #include "store/Preferences.h"
 #include "store/WindowManager.h"
+#include "view/GameCommands.h"
 #include "view/GamePresenter.h"
+#include "view/ShellCommands.h"
 
 class GameWindow;
 namespace platform {
@@ -24,10 +26,12 @@ class Window;
 // commands, and the switch between the normal and the fullscreen window.
 // main() owns the one App of the run and hands it the Qt application's
 // events; the App owns the stored state, the game and what shows it, and
-// hands references to them to whatever needs them.
-class App {
+// hands references to them to whatever needs them. It carries out the
+// shell's commands for keys and menu alike.
+class App : public ShellCommands {
  public:
   App() = default;
+  ~App() override = default;
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -41,10 +45,12 @@ class App {
   // The one-shot sound preload and the display watch, made at launch.
   std::unique_ptr<platform::Timer> DelayPreload;
   std::unique_ptr<platform::Timer> tmrDC;
-  // What shows the running game, and what decides the dialogs after its
-  // events; made with the game, at launch. Declared after the game, so
-  // they go before it.
-  std::unique_ptr<GamePresenter> Presenter;
+  // The commands that reach the running game, what shows it, and what
+  // decides the dialogs after its events; made with the game, at launch.
+  // Declared after the game, so they go before it. The game's views hold
+  // the presenter weakly: a window may close after the game is forgotten.
+  std::unique_ptr<GameCommands> Commands;
+  std::shared_ptr<GamePresenter> Presenter;
   std::unique_ptr<GameDialogs> Dialogs;
   // The history of play, made with the game at launch.
   std::unique_ptr<HistoryKeeper> History;
@@ -65,7 +71,8 @@ class App {
   // launch supplies it; without windows (in tests) there is none.
   platform::Window* GetGameWindow() const;
   std::function<platform::Window*()> GameWindowSource;
-  // Makes the presenter and the dialogs of the game when there are none.
+  // Makes the commands, the presenter and the dialogs of the game when
+  // there are none.
   void ShowGame();
   // Drops them again, before the game goes.
   void ForgetGame();
@@ -79,9 +86,14 @@ class App {
   // Runs the handler of the menu entry of that name; false when it has none.
   bool MenuAction(const std::string& entryName);
 
-  void ToggleFullscreen();
+  // The shell's commands; fullscreen waits while a lost game waits for its name.
+  void ToggleFullscreen() override;
+  void ToggleMute() override;
+  void Quit() override;
+  bool AwaitsName() const override;
+  void FollowLostGame() override;
+
   static void LaunchWebsite();
   static void LaunchFeedback();
-  void ToggleMute();
   static void LaunchShareOnFacebook();
 };

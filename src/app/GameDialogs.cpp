@@ -18,11 +18,13 @@ void GameDialogs::LevelShown() {
   if (app.preferences.LaunchCount == 3 && game.Score > 3 && !app.DisplayedReviewDialog) OfferShare();
 }
 
-bool GameDialogs::TakesLostGame() {
-  if (!presenter.ViewRef || game.Score <= 0 || !app.highscoreManager.IsAHighscore(game.Score) || !askForName)
-    return false;
-  askForName();
-  return true;
+// The game asks the table with its score; the entry is made with the
+// level shown, one more.
+void GameDialogs::FollowLostGame() {
+  if (presenter.ViewRef && game.Score > 0 && app.highscoreManager.IsAHighscore(game.Score) && askForName)
+    askForName();
+  else
+    game.NewGame(true);
 }
 
 // The new board waits paused while the prompt is open.

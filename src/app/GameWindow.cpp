@@ -23,7 +23,7 @@ QVBoxLayout* GameWindow::AddView() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  gameView = new GameView(app.Presenter.get());
+  gameView = new GameView(app.Presenter);
   gameView->setObjectName("view");
   layout->addWidget(gameView);
   return layout;

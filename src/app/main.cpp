@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/ApplicationIcon.h"
 #include "platform/Resources.h"
+#include "view/PictureAssets.h"
 
 int main(int argc, char** argv) {
   int status = 0;
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   App pemola;
   {
     platform::Application app(argc, argv);
+    // Decoded while the windows and fonts are made.
+    PictureAssets::LoadFirstScreenInBackground();
     QApplication::setApplicationName("Pemola");
     QApplication::setDesktopFileName("com.larkfen.pemola");
     platform::SetApplicationIcon(platform::ResourcesFolder() + "/Icon.png");

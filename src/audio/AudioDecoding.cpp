@@ -1,24 +1,31 @@
 #include "audio/AudioDecoding.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
-#include <QTimer>
-#include <QUrl>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <deque>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
+
+#include "audio/Mp3Decoder.h"
 
 namespace audio {
 namespace {
 
-// A decoder that hangs (a broken plugin) must not hold up the files after it.
-constexpr int kDecodeTimeoutMs = 10000;
 constexpr int kNice = 10;
 
 // The answer owed for one file: given once, and nothing if it is dropped
-// unanswered (decoding stopped, or the request never reached the thread).
+// unanswered (decoding stopped, the owner went, or the request came after
+// the stop).
 class Reply {
  public:
   explicit Reply(AudioDecoding::Done d) : done(std::move(d)) {}
@@ -35,125 +42,106 @@ class Reply {
 };
 
 struct Job {
-  QString file;
-  std::shared_ptr<Reply> reply;
+  std::string path;
+  std::unique_ptr<Reply> reply;
   std::weak_ptr<const void> owner;
   bool ownerGiven = false;
 };
 
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::vector<std::byte>> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::byte> bytes;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    const auto* read = reinterpret_cast<const std::byte*>(buffer);
+    bytes.insert(bytes.end(), read, read + in.gcount());
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
-// Lives on the decoding thread: the files waiting, and the one decoder
-// running, driven by its signals.
-class AudioDecoding::Queue : public QObject {
+// The files waiting and the thread's state; every answer is given outside
+// the lock, so that a done may queue another file.
+class AudioDecoding::Shared {
  public:
-  Queue() : timeout(new QTimer(this)) {
-    timeout->setSingleShot(true);
-    timeout->setInterval(kDecodeTimeoutMs);
-    connect(timeout, &QTimer::timeout, this, [this] { Finish(false); });
-  }
-  // Answers still owed are given nothing as the jobs go.
-  ~Queue() override { delete decoder; }
-
   void Add(Job job) {
-    waiting.push_back(std::move(job));
-    if (!decoder) Next();
+    {
+      const std::lock_guard lock(mutex);
+      if (stopped) return;  // the reply, dropped after the lock, gives nothing
+      waiting.push_back(std::move(job));
+    }
+    changed.notify_all();
+  }
+
+  bool Stop(int waitMs) {
+    std::unique_lock lock(mutex);
+    if (stopped) return ended;
+    stopped = true;
+    changed.notify_all();
+    return changed.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return ended; });
+  }
+
+  // The decoding thread, to the stop.
+  void Run() {
+    pthread_setname_np(pthread_self(), "decoding");
+    // Behind the event thread for the processor.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNice);
+    while (std::optional<Job> job = Next()) Answer(*job);
+    std::deque<Job> left;
+    {
+      const std::lock_guard lock(mutex);
+      left.swap(waiting);
+    }
+    left.clear();  // each answered with nothing
+    {
+      const std::lock_guard lock(mutex);
+      ended = true;
+    }
+    changed.notify_all();
   }
 
  private:
-  void Next() {
-    while (!waiting.empty() && waiting.front().ownerGiven && waiting.front().owner.expired()) {
-      waiting.pop_front();  // answered with nothing as it goes
-    }
-    if (decoder || waiting.empty()) return;
-    current = std::move(waiting.front());
+  // The next file, or nothing once stopped.
+  std::optional<Job> Next() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return stopped || !waiting.empty(); });
+    if (stopped) return std::nullopt;
+    Job job = std::move(waiting.front());
     waiting.pop_front();
-    samples = std::make_shared<AudioSamples>();
-    decoder = new QAudioDecoder(this);
-    if (!decoder->isSupported()) {
-      Finish(false);
-      return;
-    }
-    decoder->setAudioFormat(Format());
-    decoder->setSource(QUrl::fromLocalFile(current.file));
-    connect(decoder, &QAudioDecoder::bufferReady, this, [this] { Take(); });
-    connect(decoder, &QAudioDecoder::finished, this, [this] { Finish(Take()); });
-    connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [this] { Finish(false); });
-    timeout->start();
-    decoder->start();
+    return job;
   }
 
-  // Appends what the decoder has; false when a buffer is not in the format
-  // asked for.
-  bool Take() {
-    while (decoder && decoder->bufferAvailable()) {
-      const QAudioBuffer buffer = decoder->read();
-      if (buffer.format() != Format()) {
-        Finish(false);
-        return false;
-      }
-      const auto* data = buffer.constData<int16_t>();
-      samples->insert(samples->end(), data, data + buffer.sampleCount());
-    }
-    return decoder != nullptr;
+  // Gives the file's samples; a job left unanswered gives nothing as it goes.
+  void Answer(Job& job) const {
+    if (job.ownerGiven && job.owner.expired()) return;
+    std::optional<AudioSamples> samples;
+    if (const auto bytes = ReadFile(job.path)) samples = Mp3Decoder::Decode(*bytes, stopped);
+    if (!samples || stopped) return;
+    job.reply->Give(std::make_shared<const AudioSamples>(std::move(*samples)));
   }
 
-  void Finish(bool ok) {
-    if (!decoder) return;
-    timeout->stop();
-    decoder->disconnect(this);
-    decoder->stop();
-    decoder->deleteLater();  // it may be inside one of its own signals
-    decoder = nullptr;
-    if (!ok || samples->size() < kAudioChannels) samples.reset();
-    if (samples) samples->resize(samples->size() - samples->size() % kAudioChannels);
-    const std::shared_ptr<Reply> reply = std::exchange(current.reply, nullptr);
-    reply->Give(std::exchange(samples, nullptr));
-    QMetaObject::invokeMethod(this, [this] { Next(); }, Qt::QueuedConnection);
-  }
-
-  QTimer* timeout;
-  std::deque<Job> waiting;
-  Job current;
-  std::shared_ptr<AudioSamples> samples;
-  QAudioDecoder* decoder = nullptr;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Job> waiting;            // guarded by mutex
+  bool ended = false;                 // guarded by mutex: every file answered, the thread done
+  std::atomic<bool> stopped = false;  // set under mutex, read while decoding
 };
 
-AudioDecoding::AudioDecoding() : thread(std::make_unique<QThread>()), queue(new Queue) {
-  thread->setObjectName("decoding");
-  // Behind the event thread for the processor; the decoders' own threads
-  // and GStreamer's plugin scanner, started from it, inherit this.
-  QObject::connect(
-      thread.get(), &QThread::started, thread.get(),
-      [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNice); }, Qt::DirectConnection);
-  queue->moveToThread(thread.get());
-  thread->start();
+AudioDecoding::AudioDecoding() : shared(std::make_shared<Shared>()) {
+  std::thread([s = shared] { s->Run(); }).detach();
 }
 
 AudioDecoding::~AudioDecoding() { Stop(); }
 
 void AudioDecoding::Decode(const std::string& path, Done done, std::weak_ptr<const void> owner) {
   const bool ownerGiven = !owner.expired();  // an empty one never lived
-  Job job{QString::fromStdString(path), std::make_shared<Reply>(std::move(done)), std::move(owner), ownerGiven};
-  const std::lock_guard lock(mutex);
-  if (stopped) return;  // the reply, dropped after the lock, gives nothing
-  QMetaObject::invokeMethod(
-      queue, [q = queue, j = std::move(job)]() mutable { q->Add(std::move(j)); }, Qt::QueuedConnection);
+  shared->Add(Job{path, std::make_unique<Reply>(std::move(done)), std::move(owner), ownerGiven});
 }
 
-bool AudioDecoding::Stop(int waitMs) {
-  {
-    const std::lock_guard lock(mutex);
-    if (stopped) return thread && thread->isFinished();
-    stopped = true;
-  }
-  // Deleted on its own thread as that ends, even if the loop ends first.
-  queue->deleteLater();
-  thread->quit();
-  if (thread->wait(waitMs)) return true;
-  // Destroying a running QThread would abort the program.
-  static_cast<void>(thread.release());
-  return false;
-}
+bool AudioDecoding::Stop(int waitMs) { return shared->Stop(waitMs); }
 
 }  // namespace audio

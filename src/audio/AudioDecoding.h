@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QThread>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "audio/AudioFormat.h"
 
 namespace audio {
 
-// Off the event thread because decoding there held keys and clicks up to
-// 400 ms after the first frame (tools/measure/input_wait.sh); BM_SoundPreload
+// Off the event thread, so that reading and decoding a file never holds up
+// keys and clicks (tools/measure/input_wait.sh); BM_SoundPreload
 // (bench/AssetsBench.cpp) measures the preload.
 //
-// Decodes audio files one after another on a thread of its own, which runs
-// its own event loop for the decoders, so that no caller waits for one.
+// Decodes sound files (MP3, see Mp3Decoder) one after another on a thread
+// of its own, so that no caller waits for one.
 class AudioDecoding {
  public:
   // Called once per file, on the decoding thread (or on the caller's, after
@@ -37,20 +33,16 @@ class AudioDecoding {
 
   // Ends decoding: the file being decoded and every queued one are given
   // nothing, and the thread ends. Waits for it at most waitMs; a thread
-  // still busy then (a decoder that hangs) is left to the end of the
-  // process rather than waited for, and false is returned. Must be called
-  // while the application object still stands.
+  // still busy then (a done that does not return) is left to the end of
+  // the process rather than waited for, and false is returned.
   bool Stop(int waitMs = kStopWaitMs);
 
   static constexpr int kStopWaitMs = 5000;
 
  private:
-  class Queue;
-
-  std::mutex mutex;  // guards stopped and the start of a Decode
-  bool stopped = false;
-  std::unique_ptr<QThread> thread;
-  Queue* queue;  // lives on the decoding thread, which deletes it as it ends
+  class Shared;
+  // Shared with the thread, which may outlive this object.
+  std::shared_ptr<Shared> shared;
 };
 
 }  // namespace audio

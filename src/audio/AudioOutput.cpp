@@ -22,29 +22,29 @@ constexpr int kBufferBytes = kAudioRate * kAudioChannels * 2 * 60 / 1000;
 // idle game costs nothing, and opened anew by the next sound.
 constexpr int kIdleCloseMs = 3000;
 
-// The mixer as the device the output pulls its data from.
-class MixerDevice : public QIODevice {
- public:
-  AudioMixer mixer;
-
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return kBufferBytes + QIODevice::bytesAvailable(); }
-
- protected:
-  qint64 readData(char* data, qint64 maxSize) override {
-    const size_t frame = sizeof(int16_t) * kAudioChannels;
-    const size_t bytes = static_cast<size_t>(maxSize) / frame * frame;
-    mixer.Mix(reinterpret_cast<int16_t*>(data), bytes / sizeof(int16_t));
-    return static_cast<qint64>(bytes);
-  }
-
-  qint64 writeData(const char*, qint64) override { return -1; }
-};
-
 }  // namespace
 
 // Everything below except Start's queueing runs on the audio thread.
 struct AudioOutput::Engine {
+  // The mixer as the device the output pulls its data from.
+  class MixerDevice : public QIODevice {
+   public:
+    AudioMixer mixer;
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return kBufferBytes + QIODevice::bytesAvailable(); }
+
+   protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+      const size_t frame = sizeof(int16_t) * kAudioChannels;
+      const size_t bytes = static_cast<size_t>(maxSize) / frame * frame;
+      mixer.Mix(reinterpret_cast<int16_t*>(data), bytes / sizeof(int16_t));
+      return static_cast<qint64>(bytes);
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+  };
+
   QThread thread;
   QObject* worker = nullptr;  // lives on the audio thread
   MixerDevice feed;

@@ -211,10 +211,10 @@ void GameInstance::DoBlankout() {
   Report([](GameListener& l) { l.BlankedOut(); });
 }
 
-void GameInstance::ClickSelector(int32_t index) {
+AnswerOutcome GameInstance::ClickSelector(int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(AllowedShapes.size())) {
     Report([](GameListener& l) { l.AnswerRefused(); });
-    return;
+    return AnswerOutcome::Refused;
   }
   const bool onBoard = BlankoutTargetPiece >= 0 && BlankoutTargetPiece < static_cast<int32_t>(Shape.size());
   const int32_t shown = onBoard ? Shape[static_cast<size_t>(BlankoutTargetPiece)] : ShapeCode::Empty;
@@ -222,10 +222,12 @@ void GameInstance::ClickSelector(int32_t index) {
   const AnswerReport answer{Score + 1, BoardSize, AllowedShapes, BlankoutTargetPiece, shown, answered,
                             onBoard && shown == answered};
   Report([&](GameListener& l) { l.Answered(answer); });
-  if (answer.right)
+  if (answer.right) {
     AnswerRight();
-  else
-    AnswerWrong();
+    return AnswerOutcome::Right;
+  }
+  AnswerWrong();
+  return AnswerOutcome::Wrong;
 }
 
 void GameInstance::AnswerRight() {
@@ -241,14 +243,6 @@ void GameInstance::AnswerWrong() {
   ChangeEnds(Transition::Fade, false);
   ReportEnd(GameEnd::WrongAnswer);
   Report([](GameListener& l) { l.GameLost(); });
-  if (!SomeoneTakesLostGame()) NewGame(true);
-}
-
-bool GameInstance::SomeoneTakesLostGame() const {
-  const std::vector<GameListener*> current = listeners;
-  for (GameListener* listener : current)
-    if (listener->TakesLostGame()) return true;
-  return false;
 }
 
 void GameInstance::ReportEnd(GameEnd how) const {
@@ -331,7 +325,4 @@ void GameInstance::ToggleScreen(int32_t screen) {
   ChangeEnds(Transition::ViewSlide, back);
 }
 
-void GameInstance::BoardReload() {
-  Report([](GameListener& l) { l.BoardReloading(); });
-  NewBoard(false, true, false);
-}
+void GameInstance::BoardReload() { NewBoard(false, true, false); }

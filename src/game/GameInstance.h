@@ -23,6 +23,13 @@ inline constexpr int32_t Diamond = 4;
 inline constexpr int32_t Octagon = 5;
 }  // namespace ShapeCode
 
+// What became of an answer.
+enum class AnswerOutcome {
+  Refused,  // outside the selector row: nothing changed
+  Right,    // the next level is dealt
+  Wrong,    // the game is lost
+};
+
 // The screen the view shows.
 namespace ViewModes {
 inline constexpr int32_t Game = 0;
@@ -61,8 +68,9 @@ class GameInstance {
   void Constructor();
   // Ends the countdown at once and hides the board, marking one cell.
   void DoBlankout();
-  // The player's answer: index is the position in the selector row.
-  void ClickSelector(int32_t index);
+  // The player's answer: index is the position in the selector row. A
+  // wrong answer ends the game, which stays lost until a new one starts.
+  AnswerOutcome ClickSelector(int32_t index);
   void NewGame(bool animate);
   void SkipLevels(int32_t count);
   void TimerToggle();
@@ -78,11 +86,6 @@ class GameInstance {
   // goes away removes itself first.
   void AddListener(GameListener* listener);
   void RemoveListener(GameListener* listener);
-  template <class Event>
-  void Report(const Event& event) const {
-    const std::vector<GameListener*> current = listeners;
-    for (GameListener* listener : current) event(*listener);
-  }
 
   // The board, one shape code per cell, row after row.
   std::vector<int32_t> Shape;
@@ -101,6 +104,14 @@ class GameInstance {
   int32_t LastViewMode = ViewModes::Game;
 
  private:
+  // The countdown's ticks report the count they show.
+  friend class BlankoutTimer;
+
+  template <class Event>
+  void Report(const Event& event) const {
+    const std::vector<GameListener*> current = listeners;
+    for (GameListener* listener : current) event(*listener);
+  }
   void ToggleScreen(int32_t screen);
   void ApplyLevelRules(bool& grew, bool& addedShape);
   void DealBoard();
@@ -109,7 +120,6 @@ class GameInstance {
   bool TimerRunning() const;
   void ChangeBegins() const;
   void ChangeEnds(Transition transition, bool reverse) const;
-  bool SomeoneTakesLostGame() const;
   void ReportEnd(GameEnd how) const;
 
   std::vector<GameListener*> listeners;

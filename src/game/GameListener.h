@@ -26,13 +26,9 @@ class GameListener {
   virtual void LevelReached(bool /*boardChanged*/) {}
   // The new level's board is shown and its countdown runs.
   virtual void LevelShown() {}
-  // A new board of the same level is asked for.
-  virtual void BoardReloading() {}
-  // A wrong answer ended the game; the board shows how it stood.
+  // A wrong answer ended the game; the board shows how it stood. The game
+  // stays lost until a new one is started.
   virtual void GameLost() {}
-  // Whether this listener takes the lost game on (asking for a name, say),
-  // starting the next game itself; when none does, the game starts anew.
-  virtual bool TakesLostGame() { return false; }
   // An answer outside the selector row.
   virtual void AnswerRefused() {}
 

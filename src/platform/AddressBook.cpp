@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-std::function<std::optional<Card>()>& source() {
+std::function<std::optional<Card>()>& cardSource() {
   static std::function<std::optional<Card>()> fn;
   return fn;
 }
@@ -30,8 +30,8 @@ std::optional<Card> fromPasswordDatabase() {
 
 }  // namespace
 
-std::optional<Card> MyCard() { return source() ? source()() : fromPasswordDatabase(); }
+std::optional<Card> MyCard() { return cardSource() ? cardSource()() : fromPasswordDatabase(); }
 
-void SetMyCardSource(std::function<std::optional<Card>()> fn) { source() = std::move(fn); }
+void SetMyCardSource(std::function<std::optional<Card>()> fn) { cardSource() = std::move(fn); }
 
 }  // namespace platform

@@ -11,8 +11,9 @@
 #include "render/GlyphLine.h"
 #include "platform/Picture.h"
 #include "platform/PictureData.h"
-#include "platform/ShapedLines.h"
-#include "render/RememberedText.h"
+#include "platform/ShapedTextCache.h"
+#include "render/TextPixelCache.h"
+#include "render/TextLayout.h"
 #include "platform/Surface.h"
 #include "platform/SystemTextMetrics.h"
 
@@ -83,33 +84,6 @@ bool DrawCover(Surface& surface, const QRect& clip, const DrawSource& s, const Q
 }
 
 QColor Opaque(uint32_t rgb) { return QColor::fromRgb(0xFF000000u | (rgb & 0xFFFFFFu)); }
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::vector<std::string> SplitLineEnds(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += text[i];
-    }
-  }
-  return lines;
-}
-
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::vector<std::string> words(1);
-  for (const char c : line) {
-    if (c == ' ') {
-      words.emplace_back();
-    } else {
-      words.back() += c;
-    }
-  }
-  return words;
-}
 
 }  // namespace
 
@@ -218,12 +192,12 @@ void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double
       p->drawText(baseline, QString::fromStdString(lines[i]));
       continue;
     }
-    const ShapedLines::Line& shaped = ShapedLines::Get(impl->font, lines[i]);
+    const ShapedTextCache::Line& shaped = ShapedTextCache::Get(impl->font, lines[i]);
     const QPointF origin = baseline - QPointF(0, shaped.ascent);
     const render::GlyphLine line{shaped.runs, shaped.fallback, stroke};
     std::string key = FontTextKey(impl->font, lines[i]);
     if (line.Traced()) key += std::string(1, '\0') + "traced " + std::to_string(stroke);
-    if (!render::RememberedText::Draw(*p, key, line, origin)) line.Draw(*p, origin);
+    if (!render::TextPixelCache::Draw(*p, key, line, origin)) line.Draw(*p, origin);
   }
 }
 
@@ -312,64 +286,11 @@ Graphics Graphics::Clip(int x, int y, int width, int height) const {
 }
 
 std::vector<std::string> Graphics::WrapLines(const std::string& text, double wrapWidth) const {
-  std::vector<std::string> paragraphs = SplitLineEnds(text);
-  if (wrapWidth <= 0) return paragraphs;
-  std::vector<std::string> lines;
-  for (const std::string& paragraph : paragraphs) {
-    std::string line;
-    bool started = false;
-    for (const std::string& word : SplitWords(paragraph)) {
-      const std::string joined = started ? line + " " + word : word;
-      if (!started || StringWidth(joined) <= wrapWidth) {
-        line = joined;
-      } else {
-        lines.push_back(line);
-        line = word;
-      }
-      started = true;
-      // A word wider than the whole line is broken where it must be.
-      while (StringWidth(line) > wrapWidth && line.size() > 1) {
-        size_t cut = line.size();
-        do {
-          do --cut;
-          while (cut > 0 && IsContinuation(line[cut]));
-        } while (cut > 0 && StringWidth(line.substr(0, cut)) > wrapWidth);
-        if (cut == 0) {
-          cut = 1;
-          while (cut < line.size() && IsContinuation(line[cut])) ++cut;
-        }
-        if (cut >= line.size()) break;
-        lines.push_back(line.substr(0, cut));
-        line = line.substr(cut);
-      }
-    }
-    lines.push_back(line);
-  }
-  return lines;
+  return render::TextLayout::WrapLines(text, wrapWidth, [this](const std::string& s) { return StringWidth(s); });
 }
 
 std::string Graphics::Condensed(const std::string& text, double width) const {
-  if (width <= 0 || StringWidth(text) <= width) return text;
-  static const std::string ellipsis = "\u2026";
-  std::vector<size_t> cuts;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (!IsContinuation(text[i])) cuts.push_back(i);
-  }
-  // The longest start of the text that fits with the ellipsis after it.
-  size_t low = 0;
-  size_t high = cuts.size();
-  while (low + 1 < high) {
-    const size_t mid = (low + high) / 2;
-    if (StringWidth(text.substr(0, cuts[mid]) + ellipsis) <= width) {
-      low = mid;
-    } else {
-      high = mid;
-    }
-  }
-  std::string kept = text.substr(0, cuts[low]);
-  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-  if (kept.empty() && StringWidth(ellipsis) > width) return {};
-  return kept + ellipsis;
+  return render::TextLayout::Condensed(text, width, [this](const std::string& s) { return StringWidth(s); });
 }
 
 void Graphics::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics) {

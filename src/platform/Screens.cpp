@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-std::function<std::vector<Screen>()>& source() {
+std::function<std::vector<Screen>()>& screensSource() {
   static std::function<std::vector<Screen>()> fn;
   return fn;
 }
@@ -16,7 +16,7 @@ Rect toRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()};
 }  // namespace
 
 std::vector<Screen> Screens() {
-  if (source()) return source()();
+  if (screensSource()) return screensSource()();
   std::vector<Screen> screens;
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return screens;
   // The primary screen comes first, as the first screen of the platform.
@@ -29,6 +29,6 @@ std::vector<Screen> Screens() {
   return screens;
 }
 
-void SetScreensSource(std::function<std::vector<Screen>()> fn) { source() = std::move(fn); }
+void SetScreensSource(std::function<std::vector<Screen>()> fn) { screensSource() = std::move(fn); }
 
 }  // namespace platform

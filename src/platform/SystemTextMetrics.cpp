@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/FontChoice.h"
-#include "render/LruCache.h"
+#include "render/TextMeasureCache.h"
 
 namespace platform {
 
@@ -19,8 +19,8 @@ struct SystemTextMetrics::Cache {
   static constexpr size_t MaxFits = 1024;
   Font font;
   std::optional<QFontMetricsF> metrics;
-  render::LruCache<double> widths{MaxWidths};
-  render::LruCache<int> fits{MaxFits};
+  render::TextMeasureCache<double> widths{MaxWidths};
+  render::TextMeasureCache<int> fits{MaxFits};
 
   const QFontMetricsF& For(const Font& wanted) {
     if (!metrics || wanted.name != font.name || wanted.size != font.size || wanted.bold != font.bold) {

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-std::function<int64_t()>& source() {
+std::function<int64_t()>& ticksSource() {
   static std::function<int64_t()> fn;
   return fn;
 }
@@ -23,7 +23,7 @@ const QElapsedTimer& startClock() {
 }  // namespace
 
 int64_t Ticks() {
-  if (source()) return source()();
+  if (ticksSource()) return ticksSource()();
   return startClock().nsecsElapsed() * 60 / 1'000'000'000;
 }
 
@@ -31,6 +31,6 @@ void SleepBriefly() {
   QThread::usleep(1000);
 }
 
-void SetTicksSource(std::function<int64_t()> fn) { source() = std::move(fn); }
+void SetTicksSource(std::function<int64_t()> fn) { ticksSource() = std::move(fn); }
 
 }  // namespace platform

@@ -10,16 +10,16 @@ std::vector<Window*>& openWindows() {
   return windows;
 }
 
-std::function<std::vector<Window*>()>& source() {
+std::function<std::vector<Window*>()>& windowsSource() {
   static std::function<std::vector<Window*>()> fn;
   return fn;
 }
 
 }  // namespace
 
-std::vector<Window*> Window::OpenWindows() { return source() ? source()() : openWindows(); }
+std::vector<Window*> Window::OpenWindows() { return windowsSource() ? windowsSource()() : openWindows(); }
 
-void Window::SetOpenWindowsSource(std::function<std::vector<Window*>()> fn) { source() = std::move(fn); }
+void Window::SetOpenWindowsSource(std::function<std::vector<Window*>()> fn) { windowsSource() = std::move(fn); }
 
 void Window::Opened(Window* window) {
   auto& list = openWindows();

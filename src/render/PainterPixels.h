@@ -7,7 +7,7 @@
 
 namespace render {
 
-// For the fade (FadeBlend) and the remembered text (RememberedText), which
+// For the fade (FadeBlend) and the remembered text (TextPixelCache), which
 // read and write the view's pixels themselves to be fast.
 //
 // The pixels under an active painter, for drawing code that reads or

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "Version.h"
-#include "view/ScreenState.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "view/GameScreen.h"
@@ -22,7 +23,7 @@ constexpr const char* HowToPlay =
     "\n\n"
     "Use Space Bar to skip the countdown or load a new board of the same level.";
 
-void DrawScreen(ScreenState& screen, platform::Graphics& g) {
+void DrawScreen(ScreenPictures& pictures, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   g.SetForeColor(0x000000);
@@ -53,7 +54,7 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   const int ty = ToPixels(IH / 2.0);
   g.DrawString("Pemola", tx, ty);
   const double titleWidth = g.StringWidth("Pemola");
-  screen.ShadeTitle(g, tx, ty, titleWidth);
+  pictures.ShadeTitle(g, tx, ty, titleWidth);
 
   g.SetForeColor(0x7F7F7F);
   g.SetTextSize(std::max(9.0, size / 2));
@@ -62,9 +63,9 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
   g.DrawString(MakerLine, tx, cy);
   const int lineY = ToPixels(std::max<double>(IH, cy + g.TextHeight()));
 
-  if (!screen.pCloseIcon && PictureAssets::LargeClose())
-    screen.pCloseIcon = PictureAssets::TintedIcon(*PictureAssets::LargeClose(), 0xDDDDDD);
-  if (const platform::Picture* close = screen.pCloseIcon.get()) {
+  if (!pictures.pCloseIcon && PictureAssets::LargeClose())
+    pictures.pCloseIcon = PictureAssets::TintedIcon(*PictureAssets::LargeClose(), 0xDDDDDD);
+  if (const platform::Picture* close = pictures.pCloseIcon.get()) {
     const int ch = ToPixels(std::max(16.0, (W + H) * 0.015));
     const int cw2 = ToPixels(close->Width() * (double(ch) / close->Height()));
     g.DrawPicture(*close, 2, 2, cw2, ch, 0, 0, close->Width(), close->Height());
@@ -88,9 +89,9 @@ void DrawScreen(ScreenState& screen, platform::Graphics& g) {
 }  // namespace
 
 // Nothing on the screen changes but with the view's size.
-void DrawAbout(ScreenState& screen, platform::Graphics& g) {
-  screen.HeaderHeight = 0;
-  screen.KeptScreen.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(screen, own); });
+void DrawAbout(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
+  layout.HeaderHeight = 0;
+  pictures.ScreenCache.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(pictures, own); });
 }
 
 }  // namespace AboutScreen

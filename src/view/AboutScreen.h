@@ -1,6 +1,7 @@
 #pragma once
 
-struct ScreenState;
+class ScreenPictures;
+struct ScreenLayout;
 namespace platform {
 class Graphics;
 }
@@ -11,6 +12,6 @@ namespace AboutScreen {
 
 inline constexpr const char* MakerLine = "A game by Larkfen";
 
-void DrawAbout(ScreenState& screen, platform::Graphics& g);
+void DrawAbout(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g);
 
 }  // namespace AboutScreen

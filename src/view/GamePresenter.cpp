@@ -4,6 +4,7 @@
 #include "platform/Alerts.h"
 #include "platform/Canvas.h"
 #include "store/Preferences.h"
+#include "view/GameCommands.h"
 #include "view/GameScreen.h"
 #include "view/KeyMap.h"
 #include "view/SoundAssets.h"
@@ -15,8 +16,9 @@ constexpr int FlipBoardVolume = 12;
 
 }  // namespace
 
-GamePresenter::GamePresenter(GameInstance& game, Preferences& preferences, const HighscoreManager& highscores)
-    : game(game), preferences(preferences), highscores(highscores) {
+GamePresenter::GamePresenter(GameInstance& game, const Preferences& preferences, const HighscoreManager& highscores,
+                             GameCommands& commands)
+    : game(game), preferences(preferences), highscores(highscores), commands(commands) {
   game.AddListener(this);
 }
 
@@ -28,38 +30,32 @@ void GamePresenter::Detach(const platform::Canvas* view) {
   if (ViewRef == view) ViewRef = nullptr;
 }
 
-void GamePresenter::Paint(platform::Graphics& g) { GameScreen::Draw(game, highscores, preferences.KeyboardHint, Screen, g); }
+void GamePresenter::Paint(platform::Graphics& g) { GameScreen::Draw(game, highscores, preferences.KeyboardHint, Layout, Pictures, g); }
 
-void GamePresenter::KeyDown(const std::string& key) {
-  KeyMap::KeyDown(game, key, preferences, [this] {
-    if (LeaveFullscreen) LeaveFullscreen();
-  });
-}
+void GamePresenter::KeyDown(const std::string& key) { KeyMap::KeyDown(game, commands, key); }
 
+// A press on the about or highscore screen goes back to the game; on the
+// game screen a header button is tracked to its release, a paused game
+// resumes, and a press in the selector row answers.
 bool GamePresenter::CallMouseDown(int x, int y) {
-  if (game.ViewMode == ViewModes::About) {
-    game.ToggleAbout();
-    return false;
-  }
-  if (game.ViewMode == ViewModes::Highscore) {
-    game.ToggleHighscore();
+  if (game.ViewMode != ViewModes::Game) {
+    commands.LeaveScreen();
     return false;
   }
   if (const int32_t button = MouseInButton(x, y); button != HeaderButton::None) {
     iMouseInButton = button;
-    Screen.iButtonDown = button;
+    Layout.iButtonDown = button;
     RefreshHeader();
     return true;
   }
   if (game.IsPaused()) {
-    game.TimerToggle();
+    commands.TogglePause();
     return false;
   }
-  const ScreenState& s = Screen;
-  if (y >= s.SelectorY && x >= s.SelectorX && x < s.SelectorMaxX && game.DoingBlankout &&
-      !game.AllowedShapes.empty()) {
+  const ScreenLayout& s = Layout;
+  if (y >= s.SelectorY && x >= s.SelectorX && x < s.SelectorMaxX && !game.AllowedShapes.empty()) {
     const double slot = double(s.SelectorMaxX - s.SelectorX) / double(game.AllowedShapes.size());
-    game.ClickSelector(static_cast<int32_t>((x - s.SelectorX) / slot));
+    commands.Answer(static_cast<int32_t>((x - s.SelectorX) / slot), GameCommands::By::Pointer);
   }
   return false;
 }
@@ -67,20 +63,20 @@ bool GamePresenter::CallMouseDown(int x, int y) {
 void GamePresenter::CallMouseDrag(int x, int y) {
   const int32_t button = MouseInButton(x, y);
   if (button == iMouseInButton) {
-    if (Screen.iButtonDown != button) {
-      Screen.iButtonDown = button;
+    if (Layout.iButtonDown != button) {
+      Layout.iButtonDown = button;
       RefreshHeader();
     }
-  } else if (Screen.iButtonDown != HeaderButton::None) {
-    Screen.iButtonDown = HeaderButton::None;
+  } else if (Layout.iButtonDown != HeaderButton::None) {
+    Layout.iButtonDown = HeaderButton::None;
     RefreshHeader();
   }
 }
 
 void GamePresenter::CallMouseUp(int x, int y) {
   const int32_t button = MouseInButton(x, y);
-  if (Screen.iButtonDown != HeaderButton::None) {
-    Screen.iButtonDown = HeaderButton::None;
+  if (Layout.iButtonDown != HeaderButton::None) {
+    Layout.iButtonDown = HeaderButton::None;
     RefreshHeader();
   }
   if (button != iMouseInButton) return;
@@ -93,17 +89,16 @@ void GamePresenter::CallMouseMove(int /*x*/, int /*y*/) {}
 void GamePresenter::PressButton(int32_t button) {
   switch (button) {
     case HeaderButton::New:
-      PlayFlipPiece();
-      game.NewGame(true);
+      commands.NewGame();
       break;
     case HeaderButton::Reload:
-      game.BoardReload();
+      commands.Reload();
       break;
     case HeaderButton::Highscore:
-      game.ToggleHighscore();
+      commands.ToggleHighscore();
       break;
     case HeaderButton::Help:
-      game.ToggleAbout();
+      commands.ToggleAbout();
       break;
     default:
       break;
@@ -111,7 +106,7 @@ void GamePresenter::PressButton(int32_t button) {
 }
 
 int32_t GamePresenter::MouseInButton(int x, int y) const {
-  const ScreenState& s = Screen;
+  const ScreenLayout& s = Layout;
   if (y >= s.HeaderHeight) return HeaderButton::None;
   if (x > s.ButtonNewX) return HeaderButton::New;
   if (x > s.ButtonReloadX) return HeaderButton::Reload;
@@ -122,7 +117,7 @@ int32_t GamePresenter::MouseInButton(int x, int y) const {
 
 void GamePresenter::RefreshHeader() const {
   if (!ViewRef) return;
-  ViewRef->RefreshRect(0, 0, ViewRef->Width(), Screen.HeaderHeight);
+  ViewRef->RefreshRect(0, 0, ViewRef->Width(), Layout.HeaderHeight);
   ViewRef->UpdateNow();
 }
 
@@ -136,13 +131,11 @@ void GamePresenter::AnimDo(Transition transition, bool reverse) {
   if (!ViewRef) return;
   if (Transitions.CaptureEnd(*ViewRef)) {
     const bool otherScreen = game.ViewMode != ViewModes::Game || game.LastViewMode != ViewModes::Game;
-    if (transition == Transition::ViewSlide && otherScreen) Screen.HeaderHeight = 0;
-    Transitions.PlayFrames(*ViewRef, transition, reverse, Screen, Screen.HeaderHeight);
+    if (transition == Transition::ViewSlide && otherScreen) Layout.HeaderHeight = 0;
+    Transitions.PlayFrames(*ViewRef, transition, reverse, Layout, Layout.HeaderHeight);
   }
   Transitions.Finish(*ViewRef);
 }
-
-void GamePresenter::PlayFlipPiece() const { Play(SoundAssets::FlipPiece()); }
 
 // The mute preference is read at each sound.
 void GamePresenter::Play(platform::Sound* sound, int volume) const {
@@ -161,8 +154,6 @@ void GamePresenter::LevelReached(bool boardChanged) {
   Play(SoundAssets::CorrectSound(), CorrectVolume);
   if (boardChanged) Play(SoundAssets::FlipBoard(), FlipBoardVolume);
 }
-
-void GamePresenter::BoardReloading() { PlayFlipPiece(); }
 
 void GamePresenter::GameLost() { Play(SoundAssets::GameOver()); }
 

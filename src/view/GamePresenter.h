@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "game/GameListener.h"
-#include "view/ScreenState.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 #include "view/TransitionPlayer.h"
 
+class GameCommands;
 class GameInstance;
 class HighscoreManager;
 class Preferences;
@@ -19,13 +20,14 @@ class Sound;
 
 // Shows the game in a view and hands the view's input to it: it draws the
 // screens, plays each change as a transition and the sounds of play, and
-// turns presses, drags and keys into the game's operations. Without a view
+// turns presses, drags and keys into the game's commands. Without a view
 // nothing is drawn or animated, and the sounds still play. It reads the
-// preferences (mute, fullscreen, the keyboard hint, which the digit keys
-// count up) and shows the highscore table it is given.
+// preferences (mute, the keyboard hint) and shows the highscore table it
+// is given.
 class GamePresenter : public GameListener {
  public:
-  GamePresenter(GameInstance& game, Preferences& preferences, const HighscoreManager& highscores);
+  GamePresenter(GameInstance& game, const Preferences& preferences, const HighscoreManager& highscores,
+                GameCommands& commands);
   ~GamePresenter() override;
   GamePresenter(const GamePresenter&) = delete;
   GamePresenter& operator=(const GamePresenter&) = delete;
@@ -41,8 +43,6 @@ class GamePresenter : public GameListener {
   void Paint(platform::Graphics& g);
   // A key typed in the view, as a one-character string.
   void KeyDown(const std::string& key);
-  // Run by Escape on the game screen, when set.
-  std::function<void()> LeaveFullscreen;
 
   // A press in the view; true asks for the drag and release of this press.
   bool CallMouseDown(int x, int y);
@@ -60,11 +60,9 @@ class GamePresenter : public GameListener {
   // Plays the transition from the captured screen to the current one.
   void AnimDo(Transition transition, bool reverse);
 
-  // Plays the sound of a New or Reload asked for from outside the view.
-  void PlayFlipPiece() const;
-
-  // What the last drawing laid out and kept.
-  ScreenState Screen;
+  // Where the last drawing put things, and the pictures the drawings keep.
+  ScreenLayout Layout;
+  ScreenPictures Pictures;
   TransitionPlayer Transitions;
   // The button where the current press began.
   int32_t iMouseInButton = HeaderButton::None;
@@ -74,7 +72,6 @@ class GamePresenter : public GameListener {
   void ChangeEnds(Transition transition, bool reverse) override;
   void Changed() override;
   void LevelReached(bool boardChanged) override;
-  void BoardReloading() override;
   void GameLost() override;
   void AnswerRefused() override;
 
@@ -83,6 +80,7 @@ class GamePresenter : public GameListener {
   void Play(platform::Sound* sound, int volume = -1) const;
 
   GameInstance& game;
-  Preferences& preferences;
+  const Preferences& preferences;
   const HighscoreManager& highscores;
+  GameCommands& commands;
 };

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "game/GameInstance.h"
-#include "view/ScreenState.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "view/AboutScreen.h"
@@ -36,8 +37,11 @@ platform::Picture* PiecePicture(int32_t piece) {
 // top square alone unless fullHeight.
 void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platform::Place>& places, int size,
                  bool fullHeight) {
+  // A piece with no cell to fill is not loaded: the first frame waits for
+  // the decoding of only the pieces it shows.
+  if (size <= 0 || places.empty()) return;
   const platform::Picture* picture = PiecePicture(piece);
-  if (!picture || size <= 0 || places.empty()) return;
+  if (!picture) return;
   const int pw = picture->Width();
   const int ph = picture->Height();
   const double k = double(size) / pw;
@@ -47,7 +51,7 @@ void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platfor
   g.DrawPictureAt(*picture, places, width, height, 0, 0, pw, sourceHeight);
 }
 
-void DrawPauseScreen(ScreenState& screen, platform::Graphics& g, int side) {
+void DrawPauseScreen(ScreenPictures& pictures, platform::Graphics& g, int side) {
   const int W = g.Width();
   const int H = g.Height();
   const double size = PausedWordSize(g, side);
@@ -61,7 +65,7 @@ void DrawPauseScreen(ScreenState& screen, platform::Graphics& g, int side) {
   g.SetForeColor(0xFFFFFF);
   g.DrawString(PausedWord, x, y);
 
-  screen.ShadeTitle(g, x, y, width);
+  pictures.ShadeTitle(g, x, y, width);
 
   g.SetForeColor(0x3F3F3F);
   g.SetTextSize(std::max(9.0, size * 0.3));
@@ -76,38 +80,39 @@ double PausedWordSize(platform::Graphics& g, int side) {
   return std::max(11, g.LargestSizeFitting(PausedWord, side, 12, MaxPausedWordSize));
 }
 
-void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenState& screen,
+void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenLayout& layout,
+          ScreenPictures& pictures,
           platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
-  screen.HeaderHeight = 0;
-  if (game.ViewMode == ViewModes::About) return AboutScreen::DrawAbout(screen, g);
-  if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(table, screen, g);
-  screen.KeptScreen.Forget();
+  layout.HeaderHeight = 0;
+  if (game.ViewMode == ViewModes::About) return AboutScreen::DrawAbout(layout, pictures, g);
+  if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(table, layout, pictures, g);
+  pictures.ScreenCache.Forget();
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, W, H);
 
   g.SetTextFont(FontName);
   const bool paused = game.IsPaused();
   g.SetTextSize(std::max(11.0, (W + H) * 0.015));
-  screen.HeaderHeight = ToPixels(g.TextHeight() + 4);
-  HeaderBar::Draw(game, screen, g);
+  layout.HeaderHeight = ToPixels(g.TextHeight() + 4);
+  HeaderBar::Draw(game, layout, pictures, g);
 
   const int selectorHeight = ToPixels(H / 4.0);
-  const int side = ToPixels(std::min<double>(W, H - selectorHeight - screen.HeaderHeight));
-  if (paused) return DrawPauseScreen(screen, g, side);
+  const int side = ToPixels(std::min<double>(W, H - selectorHeight - layout.HeaderHeight));
+  if (paused) return DrawPauseScreen(pictures, g, side);
   if (side <= 0) return;
 
-  screen.SelectorY = H - selectorHeight;
-  screen.SelectorX = ToPixels(W / 2.0 - side / 2.0);
-  screen.SelectorMaxX = screen.SelectorX + side;
-  platform::Graphics selector = g.Clip(screen.SelectorX, screen.SelectorY, side, selectorHeight);
-  DrawSelector(game, keyboardHint, screen, selector);
+  layout.SelectorY = H - selectorHeight;
+  layout.SelectorX = ToPixels(W / 2.0 - side / 2.0);
+  layout.SelectorMaxX = layout.SelectorX + side;
+  platform::Graphics selector = g.Clip(layout.SelectorX, layout.SelectorY, side, selectorHeight);
+  DrawSelector(game, keyboardHint, pictures, selector);
 
-  screen.BoardX = ToPixels(W / 2.0 - side / 2.0);
-  screen.BoardY = ToPixels((H - selectorHeight - screen.HeaderHeight + 4) / 2.0 - side / 2.0 + screen.HeaderHeight);
-  screen.BoardWidth = screen.BoardHeight = side;
-  platform::Graphics board = g.Clip(screen.BoardX, screen.BoardY, side, side);
+  layout.BoardX = ToPixels(W / 2.0 - side / 2.0);
+  layout.BoardY = ToPixels((H - selectorHeight - layout.HeaderHeight + 4) / 2.0 - side / 2.0 + layout.HeaderHeight);
+  layout.BoardWidth = layout.BoardHeight = side;
+  platform::Graphics board = g.Clip(layout.BoardX, layout.BoardY, side, side);
   DrawBoard(game, board);
 }
 
@@ -150,7 +155,8 @@ void DrawPiece(platform::Graphics& g, int32_t piece, int x, int y, int size, boo
   DrawPieceAt(g, piece, {{x, y}}, size, fullHeight);
 }
 
-void DrawSelector(const GameInstance& game, int32_t keyboardHint, ScreenState& screen, platform::Graphics& g) {
+void DrawSelector(const GameInstance& game, int32_t keyboardHint, const ScreenPictures& pictures,
+                  platform::Graphics& g) {
   const int gw = g.Width();
   const int gh = g.Height();
   const auto n = static_cast<int>(game.AllowedShapes.size());
@@ -173,7 +179,7 @@ void DrawSelector(const GameInstance& game, int32_t keyboardHint, ScreenState& s
       }
     }
   }
-  if (!game.DoingBlankout && screen.pDarkOverlay) g.DrawPicture(*screen.pDarkOverlay, 0, 0, gw, gh, 0, 0, 1, 1);
+  if (!game.DoingBlankout && pictures.pDarkOverlay) g.DrawPicture(*pictures.pDarkOverlay, 0, 0, gw, gh, 0, 0, 1, 1);
 }
 
 }  // namespace GameScreen

@@ -4,7 +4,8 @@
 
 class GameInstance;
 class HighscoreManager;
-struct ScreenState;
+class ScreenPictures;
+struct ScreenLayout;
 namespace platform {
 class Graphics;
 }
@@ -22,7 +23,8 @@ inline constexpr int MaxPausedWordSize = 4095;
 // The whole view: the game screen, the about screen or the highscore screen
 // showing table. The selector numbers its pieces while keyboardHint is at
 // most 1 (the player has used the digit keys at most once).
-void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenState& screen,
+void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenLayout& layout,
+          ScreenPictures& pictures,
            platform::Graphics& g);
 // The size of the pause screen's word over a board side pixels wide, in
 // the game's font (which it sets on g): the largest size from 12 up at
@@ -34,6 +36,7 @@ void DrawBoard(const GameInstance& game, platform::Graphics& g);
 // whole picture, scaled to size pixels wide.
 void DrawPiece(platform::Graphics& g, int32_t piece, int x, int y, int size, bool fullHeight);
 // g is the selector row, with its origin at the row's top-left corner.
-void DrawSelector(const GameInstance& game, int32_t keyboardHint, ScreenState& screen, platform::Graphics& g);
+void DrawSelector(const GameInstance& game, int32_t keyboardHint, const ScreenPictures& pictures,
+                  platform::Graphics& g);
 
 }  // namespace GameScreen

@@ -2,34 +2,38 @@
 
 #include "view/GamePresenter.h"
 
-GameView::GameView(GamePresenter* presenter, QWidget* parent) : CanvasWidget(parent), presenter(presenter) {}
+GameView::GameView(std::weak_ptr<GamePresenter> presenter, QWidget* parent)
+    : CanvasWidget(parent), presenter(std::move(presenter)) {}
 
 GameView::~GameView() {
-  if (presenter) presenter->Detach(this);
+  if (const auto p = presenter.lock()) p->Detach(this);
 }
 
 void GameView::Paint(platform::Graphics& g) {
-  if (presenter) presenter->Paint(g);
+  if (const auto p = presenter.lock()) p->Paint(g);
 }
 
 void GameView::Event_Open() {
-  if (presenter) presenter->Attach(this);
+  if (const auto p = presenter.lock()) p->Attach(this);
 }
 
 void GameView::Event_KeyDown(const std::string& key) {
-  if (presenter) presenter->KeyDown(key);
+  if (const auto p = presenter.lock()) p->KeyDown(key);
 }
 
-bool GameView::Event_MouseDown(int x, int y) { return presenter && presenter->CallMouseDown(x, y); }
+bool GameView::Event_MouseDown(int x, int y) {
+  const auto p = presenter.lock();
+  return p && p->CallMouseDown(x, y);
+}
 
 void GameView::Event_MouseDrag(int x, int y) {
-  if (presenter) presenter->CallMouseDrag(x, y);
+  if (const auto p = presenter.lock()) p->CallMouseDrag(x, y);
 }
 
 void GameView::Event_MouseUp(int x, int y) {
-  if (presenter) presenter->CallMouseUp(x, y);
+  if (const auto p = presenter.lock()) p->CallMouseUp(x, y);
 }
 
 void GameView::Event_MouseMove(int x, int y) {
-  if (presenter) presenter->CallMouseMove(x, y);
+  if (const auto p = presenter.lock()) p->CallMouseMove(x, y);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/CanvasWidget.h"
 
 class GamePresenter;
 
 // The control that shows the game and hands paint, key and pointer events
-// to its presenter. It holds no game logic.
+// to its presenter. It holds no game logic. The presenter may go before the
+// view (the game is forgotten while a window still closes): the view then
+// draws nothing and passes nothing on.
 class GameView : public platform::CanvasWidget {
  public:
-  explicit GameView(GamePresenter* presenter, QWidget* parent = nullptr);
+  explicit GameView(std::weak_ptr<GamePresenter> presenter, QWidget* parent = nullptr);
   // A view that goes away is no longer the presenter's to draw into.
   ~GameView() override;
 
@@ -23,5 +27,5 @@ class GameView : public platform::CanvasWidget {
   void Event_MouseMove(int x, int y) override;
 
  private:
-  GamePresenter* presenter;
+  std::weak_ptr<GamePresenter> presenter;
 };

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "game/GameInstance.h"
-#include "view/ScreenState.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "view/ImagePlayEffectsLibrary.h"
@@ -33,8 +34,8 @@ void DrawScaled(platform::Graphics& g, const platform::Picture* picture, int x, 
   if (picture) g.DrawPicture(*picture, x, y, w, h, 0, 0, picture->Width(), picture->Height());
 }
 
-void DrawPressed(ScreenState& screen, platform::Graphics& g, int x, int w, int h) {
-  if (screen.pDarkGlossOverlay) g.DrawPicture(*screen.pDarkGlossOverlay, x, 0, w, h, 0, 0, 1, 1);
+void DrawPressed(const ScreenPictures& pictures, platform::Graphics& g, int x, int w, int h) {
+  if (pictures.pDarkGlossOverlay) g.DrawPicture(*pictures.pDarkGlossOverlay, x, 0, w, h, 0, 0, 1, 1);
 }
 
 void DrawEdge(platform::Graphics& g, int x, int h) {
@@ -61,58 +62,58 @@ void DrawShadowedTitle(platform::Graphics& g, const std::string& title, int x, i
   g.DrawStringTracingFallback(title, x, y, stroke);
 }
 
-void DrawHelpButton(ScreenState& screen, platform::Graphics& g, int HH) {
-  EnsureIcon(screen.pHelpIcon, PictureAssets::LargeHelp());
+void DrawHelpButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int HH) {
+  EnsureIcon(pictures.pHelpIcon, PictureAssets::LargeHelp());
   int w = 0;
   int ix = 0;
-  if (const platform::Picture* icon = screen.pHelpIcon.get()) {
+  if (const platform::Picture* icon = pictures.pHelpIcon.get()) {
     const double s = std::min(HH * 0.8 / icon->Width(), HH * 0.8 / icon->Height());
     w = ToPixels(s * icon->Width());
     const int h = ToPixels(s * icon->Height());
     ix = ToPixels((HH - w) / 2.0);
     DrawScaled(g, icon, ix, ToPixels(HH / 2.0 - h / 2.0), w, h);
   }
-  screen.ButtonHelpX = w + 2 * ix;
-  if (screen.iButtonDown == HeaderButton::Help) DrawPressed(screen, g, 0, screen.ButtonHelpX, HH);
-  DrawEdge(g, screen.ButtonHelpX, HH);
+  layout.ButtonHelpX = w + 2 * ix;
+  if (layout.iButtonDown == HeaderButton::Help) DrawPressed(pictures, g, 0, layout.ButtonHelpX, HH);
+  DrawEdge(g, layout.ButtonHelpX, HH);
 }
 
-void DrawHighscoreButton(ScreenState& screen, platform::Graphics& g, int HH) {
-  EnsureIcon(screen.pHighscoreIcon, PictureAssets::LargeHighscore());
+void DrawHighscoreButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int HH) {
+  EnsureIcon(pictures.pHighscoreIcon, PictureAssets::LargeHighscore());
   const int S = ToPixels(HH * 0.8);
   const int margin = ToPixels((HH - S) / 2.0);
-  DrawScaled(g, screen.pHighscoreIcon.get(), screen.ButtonHelpX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
-  screen.ButtonHighscoreX = screen.ButtonHelpX + S + 2 * margin;
-  if (screen.iButtonDown == HeaderButton::Highscore)
-    DrawPressed(screen, g, screen.ButtonHelpX, screen.ButtonHighscoreX - screen.ButtonHelpX, HH);
-  DrawEdge(g, screen.ButtonHighscoreX, HH);
+  DrawScaled(g, pictures.pHighscoreIcon.get(), layout.ButtonHelpX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
+  layout.ButtonHighscoreX = layout.ButtonHelpX + S + 2 * margin;
+  if (layout.iButtonDown == HeaderButton::Highscore)
+    DrawPressed(pictures, g, layout.ButtonHelpX, layout.ButtonHighscoreX - layout.ButtonHelpX, HH);
+  DrawEdge(g, layout.ButtonHighscoreX, HH);
 }
 
-void DrawNewButton(ScreenState& screen, platform::Graphics& g, int W, int HH, int ty) {
+void DrawNewButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int W, int HH, int ty) {
   const std::string label = " New ";
   const int x = ToPixels(W - g.StringWidth(label) - 1);
   DrawShadowedText(g, label, x, ty, White);
-  screen.ButtonNewX = x - 4;
-  DrawEdge(g, screen.ButtonNewX, HH);
-  if (screen.iButtonDown == HeaderButton::New) DrawPressed(screen, g, screen.ButtonNewX, W - screen.ButtonNewX, HH);
+  layout.ButtonNewX = x - 4;
+  DrawEdge(g, layout.ButtonNewX, HH);
+  if (layout.iButtonDown == HeaderButton::New) DrawPressed(pictures, g, layout.ButtonNewX, W - layout.ButtonNewX, HH);
 }
 
-void DrawReloadButton(ScreenState& screen, platform::Graphics& g, int HH) {
-  EnsureIcon(screen.pReloadIcon, PictureAssets::LargeReloadImage());
+void DrawReloadButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int HH) {
+  EnsureIcon(pictures.pReloadIcon, PictureAssets::LargeReloadImage());
   const int S = ToPixels(HH * 0.9);
   const int margin = ToPixels((HH - S) / 2.0);
-  screen.ButtonReloadX = screen.ButtonNewX - HH;
-  DrawScaled(g, screen.pReloadIcon.get(), screen.ButtonReloadX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
-  DrawEdge(g, screen.ButtonReloadX, HH);
-  if (screen.iButtonDown == HeaderButton::Reload) DrawPressed(screen, g, screen.ButtonReloadX, HH - 1, HH);
+  layout.ButtonReloadX = layout.ButtonNewX - HH;
+  DrawScaled(g, pictures.pReloadIcon.get(), layout.ButtonReloadX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
+  DrawEdge(g, layout.ButtonReloadX, HH);
+  if (layout.iButtonDown == HeaderButton::Reload) DrawPressed(pictures, g, layout.ButtonReloadX, HH - 1, HH);
 }
 
 }  // namespace
 
-void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) {
-  const int HH = screen.HeaderHeight;
+void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
+  const int HH = layout.HeaderHeight;
   const int W = g.Width();
-  DrawBackground(screen, g, W, HH);
+  DrawBackground(pictures, g, W, HH);
 
   const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   const std::string mark = CountdownMark(game.CountDown);
@@ -120,38 +121,38 @@ void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g) 
   DrawShadowedTitle(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), ty,
                     game.IsPaused() ? PausedTitle : White);
 
-  DrawHelpButton(screen, g, HH);
-  DrawHighscoreButton(screen, g, HH);
-  DrawNewButton(screen, g, W, HH, ty);
-  DrawReloadButton(screen, g, HH);
-  DrawGlossAndNoise(screen, g, W, HH);
+  DrawHelpButton(layout, pictures, g, HH);
+  DrawHighscoreButton(layout, pictures, g, HH);
+  DrawNewButton(layout, pictures, g, W, HH, ty);
+  DrawReloadButton(layout, pictures, g, HH);
+  DrawGlossAndNoise(pictures, g, W, HH);
 }
 
-void DrawBackground(ScreenState& screen, platform::Graphics& g, int width, int height) {
-  if (!screen.pHeader || screen.pHeader->Height() < height)
-    screen.pHeader = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0x979797, 0x3F3F3F});
-  if (screen.pHeader) DrawScaled(g, screen.pHeader.get(), 0, 0, width, height);
+void DrawBackground(ScreenPictures& pictures, platform::Graphics& g, int width, int height) {
+  if (!pictures.pHeader || pictures.pHeader->Height() < height)
+    pictures.pHeader = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0x979797, 0x3F3F3F});
+  if (pictures.pHeader) DrawScaled(g, pictures.pHeader.get(), 0, 0, width, height);
 }
 
-void DrawGlossAndNoise(ScreenState& screen, platform::Graphics& g, int width, int height) {
-  if (screen.pDarkGlossOverlay)
-    g.DrawPicture(*screen.pDarkGlossOverlay, 0, ToPixels(height / 2.0), width, ToPixels(height / 2.0), 0, 0, 1, 1);
-  DrawHeaderNoise(screen, g, 0, 0, width, height);
+void DrawGlossAndNoise(ScreenPictures& pictures, platform::Graphics& g, int width, int height) {
+  if (pictures.pDarkGlossOverlay)
+    g.DrawPicture(*pictures.pDarkGlossOverlay, 0, ToPixels(height / 2.0), width, ToPixels(height / 2.0), 0, 0, 1, 1);
+  DrawHeaderNoise(pictures, g, 0, 0, width, height);
 }
 
-void DrawHeaderNoise(ScreenState& screen, platform::Graphics& g, int x, int y, int w, int h) {
-  if (!screen.pHeaderNoise) {
+void DrawHeaderNoise(ScreenPictures& pictures, platform::Graphics& g, int x, int y, int w, int h) {
+  if (!pictures.pHeaderNoise) {
     const platform::Picture* noise = PictureAssets::HeaderNoise();
     if (!noise) return;
-    screen.pHeaderNoise = platform::Picture::Create(noise->Width(), noise->Height());
-    if (!screen.pHeaderNoise) return;
-    screen.pHeaderNoise->Graphics().DrawPicture(*noise, 0, 0);
-    platform::Graphics& mask = screen.pHeaderNoise->MaskGraphics();
+    pictures.pHeaderNoise = platform::Picture::Create(noise->Width(), noise->Height());
+    if (!pictures.pHeaderNoise) return;
+    pictures.pHeaderNoise->Graphics().DrawPicture(*noise, 0, 0);
+    platform::Graphics& mask = pictures.pHeaderNoise->MaskGraphics();
     mask.SetForeColor(0xFEFEFD);
     mask.FillRect(0, 0, noise->Width(), noise->Height());
   }
   // The tile is laid at steps of its own size, 64 pixels, from the corner.
-  g.Clip(x, y, w, h).DrawPictureTiled(*screen.pHeaderNoise, 0, 0, w, h);
+  g.Clip(x, y, w, h).DrawPictureTiled(*pictures.pHeaderNoise, 0, 0, w, h);
 }
 
 }  // namespace HeaderBar

@@ -1,7 +1,8 @@
 #pragma once
 
 class GameInstance;
-struct ScreenState;
+class ScreenPictures;
+struct ScreenLayout;
 namespace platform {
 class Graphics;
 }
@@ -13,12 +14,12 @@ class Graphics;
 namespace HeaderBar {
 
 // Draws the bar HeaderHeight tall, in the font and size Draw has set.
-void Draw(const GameInstance& game, ScreenState& screen, platform::Graphics& g);
+void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g);
 // The gradient strip alone, shared with the highscore screen.
-void DrawBackground(ScreenState& screen, platform::Graphics& g, int width, int height);
+void DrawBackground(ScreenPictures& pictures, platform::Graphics& g, int width, int height);
 // Darkens the lower half of a bar and lays the faint noise over it.
-void DrawGlossAndNoise(ScreenState& screen, platform::Graphics& g, int width, int height);
+void DrawGlossAndNoise(ScreenPictures& pictures, platform::Graphics& g, int width, int height);
 // Lays the noise tile over a rectangle of g.
-void DrawHeaderNoise(ScreenState& screen, platform::Graphics& g, int x, int y, int w, int h);
+void DrawHeaderNoise(ScreenPictures& pictures, platform::Graphics& g, int x, int y, int w, int h);
 
 }  // namespace HeaderBar

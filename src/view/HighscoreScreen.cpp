@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "view/ScreenState.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 #include "platform/Date.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -17,8 +18,8 @@
 namespace HighscoreScreen {
 namespace {
 
-void DrawBar(ScreenState& screen, platform::Graphics& g, int W, int HH) {
-  HeaderBar::DrawBackground(screen, g, W, HH);
+void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
+  HeaderBar::DrawBackground(pictures, g, W, HH);
   g.SetTextFont(GameScreen::FontName);
   const std::string title = "Highscores";
   const int x = ToPixels(W / 2.0 - g.StringWidth(title) / 2);
@@ -28,14 +29,14 @@ void DrawBar(ScreenState& screen, platform::Graphics& g, int W, int HH) {
   g.SetForeColor(0xFFFFFF);
   g.DrawString(title, x, ty);
 
-  if (!screen.pBackArrow && PictureAssets::LargeArrowLeft())
-    screen.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), 0xFFFFFF);
+  if (!pictures.pBackArrow && PictureAssets::LargeArrowLeft())
+    pictures.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), 0xFFFFFF);
   const int A = ToPixels(std::max(9, HH - 8));
   g.SetForeColor(0x3F3F3F);
   g.DrawLine(ToPixels(A * 1.4), 0, ToPixels(A * 1.4), HH - 4);
-  if (const platform::Picture* arrow = screen.pBackArrow.get())
+  if (const platform::Picture* arrow = pictures.pBackArrow.get())
     g.DrawPicture(*arrow, ToPixels(A * 0.2), ToPixels(HH / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(), arrow->Height());
-  HeaderBar::DrawGlossAndNoise(screen, g, W, HH);
+  HeaderBar::DrawGlossAndNoise(pictures, g, W, HH);
 }
 
 std::string DateText(double totalSeconds) {
@@ -67,14 +68,14 @@ int BarHeight(platform::Graphics& g, double size) {
   return ToPixels(g.TextHeight() + 4);
 }
 
-void DrawScreen(const HighscoreManager& table, ScreenState& screen, platform::Graphics& g) {
+void DrawScreen(const HighscoreManager& table, ScreenPictures& pictures, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, W, H);
   double size = std::max(11.0, (W + H) * 0.015);
   const int HH = BarHeight(g, size);
-  DrawBar(screen, g, W, HH);
+  DrawBar(pictures, g, W, HH);
 
   const auto& names = table.ScoreName;
   const auto& levels = table.ScoreLevel;
@@ -109,9 +110,10 @@ void DrawScreen(const HighscoreManager& table, ScreenState& screen, platform::Gr
 
 // Drawn anew only when the table or the view's size changes: its dates are
 // formatted then, not at every paint.
-void DrawHighscore(const HighscoreManager& table, ScreenState& screen, platform::Graphics& g) {
-  screen.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
-  screen.KeptScreen.Draw(g, "highscore\n" + TableKey(table), [&](platform::Graphics& own) { DrawScreen(table, screen, own); });
+void DrawHighscore(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
+                   platform::Graphics& g) {
+  layout.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
+  pictures.ScreenCache.Draw(g, "highscore\n" + TableKey(table), [&](platform::Graphics& own) { DrawScreen(table, pictures, own); });
 }
 
 }  // namespace HighscoreScreen

@@ -1,7 +1,8 @@
 #pragma once
 
 class HighscoreManager;
-struct ScreenState;
+class ScreenPictures;
+struct ScreenLayout;
 namespace platform {
 class Graphics;
 }
@@ -10,6 +11,7 @@ class Graphics;
 // with a back arrow.
 namespace HighscoreScreen {
 
-void DrawHighscore(const HighscoreManager& table, ScreenState& screen, platform::Graphics& g);
+void DrawHighscore(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
+                   platform::Graphics& g);
 
 }  // namespace HighscoreScreen

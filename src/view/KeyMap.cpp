@@ -5,66 +5,47 @@
 #include <string_view>
 
 #include "game/GameInstance.h"
-#include "store/Preferences.h"
+#include "view/GameCommands.h"
 
 namespace KeyMap {
 namespace {
 
-using Hook = std::function<void()>;
-
-// What a key may change besides the game.
-struct Context {
-  Preferences& preferences;
-  const Hook& leaveFullscreen;
-};
-
 struct Row {
   bool (*applies)(const GameInstance& game, char key);
-  void (*action)(GameInstance& game, char key, const Context& context);
+  void (*action)(GameCommands& commands, char key);
 };
 
 bool onGameScreen(const GameInstance& game) { return game.ViewMode == ViewModes::Game; }
 
 bool isDigit(char key) { return std::string_view("12345").find(key) != std::string_view::npos; }
 
-// Tried from the top; the first row that applies is taken.
-const std::array<Row, 11> Rows = {{
-    {[](const GameInstance&, char k) { return k == 'p'; }, [](GameInstance& g, char, const Context&) { g.TimerToggle(); }},
-    {[](const GameInstance&, char k) { return k == 'h'; }, [](GameInstance& g, char, const Context&) { g.ToggleHighscore(); }},
-    {[](const GameInstance&, char k) { return k == 'i'; }, [](GameInstance& g, char, const Context&) { g.ToggleAbout(); }},
-    {[](const GameInstance& g, char) { return g.ViewMode == ViewModes::About; },
-     [](GameInstance& g, char, const Context&) { g.ToggleAbout(); }},
-    {[](const GameInstance& g, char) { return g.ViewMode == ViewModes::Highscore; },
-     [](GameInstance& g, char, const Context&) { g.ToggleHighscore(); }},
-    {[](const GameInstance& g, char) { return g.IsPaused(); }, [](GameInstance& g, char, const Context&) { g.TimerToggle(); }},
+// Tried from the top; the first row that applies is taken, and a key no
+// row takes does nothing. Whether a command can act now (a digit answers
+// only during the blankout) is the command's to decide.
+const std::array<Row, 9> Rows = {{
+    {[](const GameInstance&, char k) { return k == 'p'; }, [](GameCommands& c, char) { c.TogglePause(); }},
+    {[](const GameInstance&, char k) { return k == 'h'; }, [](GameCommands& c, char) { c.ToggleHighscore(); }},
+    {[](const GameInstance&, char k) { return k == 'i'; }, [](GameCommands& c, char) { c.ToggleAbout(); }},
+    {[](const GameInstance& g, char) { return !onGameScreen(g); }, [](GameCommands& c, char) { c.LeaveScreen(); }},
+    {[](const GameInstance& g, char) { return g.IsPaused(); }, [](GameCommands& c, char) { c.TogglePause(); }},
     {[](const GameInstance& g, char k) { return k == Escape && onGameScreen(g); },
-     [](GameInstance&, char, const Context& c) {
-       if (c.preferences.Fullscreen) c.leaveFullscreen();
-     }},
-    {[](const GameInstance& g, char k) { return isDigit(k) && g.DoingBlankout; },
-     [](GameInstance& g, char k, const Context& c) {
-       c.preferences.KeyboardHint += 1;
-       g.ClickSelector(k - '1');
-     }},
-    {[](const GameInstance& g, char k) { return k == ' ' && g.DoingBlankout; },
-     [](GameInstance& g, char, const Context&) { g.NewBoard(false, true, false); }},
-    {[](const GameInstance&, char k) { return k == ' '; }, [](GameInstance& g, char, const Context&) { g.DoBlankout(); }},
+     [](GameCommands& c, char) { c.LeaveFullscreen(); }},
+    {[](const GameInstance&, char k) { return isDigit(k); },
+     [](GameCommands& c, char k) { c.Answer(k - '1', GameCommands::By::Key); }},
+    {[](const GameInstance&, char k) { return k == ' '; }, [](GameCommands& c, char) { c.Skip(); }},
     {[](const GameInstance& g, char k) { return k == 'r' && onGameScreen(g); },
-     [](GameInstance& g, char, const Context&) { g.BoardReload(); }},
+     [](GameCommands& c, char) { c.Reload(); }},
 }};
 
 }  // namespace
 
-void KeyDown(GameInstance& game, const std::string& key, Preferences& preferences, const Hook& leaveFullscreen) {
+void KeyDown(const GameInstance& game, GameCommands& commands, const std::string& key) {
   if (key.empty()) return;
   // A character beyond ASCII matches no letter, digit or space: "any other key".
   constexpr char OtherKey = 1;
   const char k = key.size() == 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))) : OtherKey;
   for (const Row& row : Rows) {
-    if (row.applies(game, k)) {
-      row.action(game, k, Context{preferences, leaveFullscreen});
-      return;
-    }
+    if (row.applies(game, k)) return row.action(commands, k);
   }
 }
 

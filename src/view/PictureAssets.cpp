@@ -1,6 +1,7 @@
 #include "view/PictureAssets.h"
 
 #include <array>
+#include <future>
 #include <string>
 
 #include "platform/Graphics.h"
@@ -34,18 +35,27 @@ constexpr std::array<const char*, kAssetCount> kFiles = {
     "LargeHighscore.png",  "LargeReloadImage.png", "LargeArrowLeft.png", "LargeClose.png",
     "HeaderNoise.bmp",     "Icon.png"};
 
-std::array<std::unique_ptr<platform::Picture>, kAssetCount>& Kept() {
-  static std::array<std::unique_ptr<platform::Picture>, kAssetCount> pictures;
+// A picture kept for the run, or the decoding that will give it.
+struct Kept {
+  std::unique_ptr<platform::Picture> picture;
+  std::future<std::unique_ptr<platform::Picture>> decoding;
+};
+
+std::array<Kept, kAssetCount>& AllKept() {
+  static std::array<Kept, kAssetCount> pictures;
   return pictures;
 }
 
+std::unique_ptr<platform::Picture> Load(Asset asset) {
+  const std::string folder = platform::ResourcesFolder();
+  return folder.empty() ? nullptr : platform::Picture::Open(folder + "/" + kFiles[asset]);
+}
+
 platform::Picture* Get(Asset asset) {
-  std::unique_ptr<platform::Picture>& kept = Kept()[asset];
-  if (!kept) {
-    const std::string folder = platform::ResourcesFolder();
-    if (!folder.empty()) kept = platform::Picture::Open(folder + "/" + kFiles[asset]);
-  }
-  return kept.get();
+  Kept& kept = AllKept()[asset];
+  if (kept.decoding.valid()) kept.picture = kept.decoding.get();
+  if (!kept.picture) kept.picture = Load(asset);
+  return kept.picture.get();
 }
 
 }  // namespace
@@ -79,8 +89,19 @@ std::unique_ptr<platform::Picture> TintedIcon(const platform::Picture& glyph, ui
   return icon;
 }
 
+void LoadFirstScreenInBackground() {
+  for (const Asset asset : {kPieceCircle, kPieceSquare, kLargeHelp, kLargeHighscore, kLargeReloadImage, kHeaderNoise,
+                            kPieceEmpty, kPieceUnknown}) {
+    Kept& kept = AllKept()[asset];
+    if (!kept.picture && !kept.decoding.valid()) kept.decoding = std::async(std::launch::async, Load, asset);
+  }
+}
+
 void Forget() {
-  for (auto& kept : Kept()) kept.reset();
+  for (Kept& kept : AllKept()) {
+    if (kept.decoding.valid()) kept.decoding.wait();
+    kept = Kept{};
+  }
 }
 
 }  // namespace PictureAssets

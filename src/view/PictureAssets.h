@@ -33,6 +33,13 @@ platform::Picture* Icon();
 // glyph become opaque tint, white or transparent parts invisible.
 std::unique_ptr<platform::Picture> TintedIcon(const platform::Picture& glyph, uint32_t tint);
 
+// Starts decoding, on threads of their own, the pictures that the game
+// screen's first drawing shows (the header's, the circle, the square and
+// the blankout's), so that the first frame does not wait for them; each
+// accessor waits for its own picture's decoding, if it is still running.
+// Needs the application object (for the resources folder).
+void LoadFirstScreenInBackground();
+
 // Drops every kept picture, so the next calls load their files afresh.
 // For tests that change the resources folder.
 void Forget();

@@ -6,7 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/Ticks.h"
-#include "view/ScreenState.h"
+#include "view/ScreenLayout.h"
 
 void TransitionPlayer::Setup(platform::Canvas& view) {
   if (!pAnimStart) pAnimStart = Capture(view);
@@ -34,7 +34,7 @@ std::unique_ptr<platform::Picture> TransitionPlayer::Capture(platform::Canvas& v
 // a transition lasts the same on any machine; a frame is shown only when
 // the clock has moved on.
 void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition, bool reverse,
-                                  const ScreenState& layout, int top) {
+                                  const ScreenLayout& layout, int top) {
   const bool fade = transition == Transition::Fade;
   platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
   platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
@@ -85,7 +85,7 @@ void TransitionPlayer::FadeFrame(platform::Canvas& view, const platform::Picture
 
 // The first frame covers the whole band; each later one hands the window
 // only the columns the two boards left and entered.
-void TransitionPlayer::BoardSlideFrame(platform::Canvas& view, const ScreenState& layout,
+void TransitionPlayer::BoardSlideFrame(platform::Canvas& view, const ScreenLayout& layout,
                                        const platform::Picture& first, const platform::Picture& second, double e,
                                        std::optional<BoardPlaces>& shown) {
   const int W = view.Width();

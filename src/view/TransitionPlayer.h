@@ -7,9 +7,9 @@
 #include "game/GameListener.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
-#include "view/PictureStock.h"
+#include "view/CapturePictureCache.h"
 
-struct ScreenState;
+struct ScreenLayout;
 
 // Shows a change of the screen as a transition: the view is captured
 // before the change and after it, and frames between the two are shown.
@@ -22,14 +22,14 @@ class TransitionPlayer {
   bool CaptureEnd(platform::Canvas& view);
   // Plays the frames between the two captures: top is where a view slide
   // begins; the board slide moves the board square of the layout.
-  void PlayFrames(platform::Canvas& view, Transition transition, bool reverse, const ScreenState& layout, int top);
+  void PlayFrames(platform::Canvas& view, Transition transition, bool reverse, const ScreenLayout& layout, int top);
   // Repaints the view and keeps the captures for the next change.
   void Finish(platform::Canvas& view);
 
   // The screen before and after a change, while a transition runs.
   std::unique_ptr<platform::Picture> pAnimStart, pAnimEnd;
   // The two captures, kept between transitions to be drawn into again.
-  PictureStock AnimPictures;
+  CapturePictureCache AnimPictures;
 
  private:
   // Where a board slide frame put the old and the new board.
@@ -39,7 +39,7 @@ class TransitionPlayer {
   std::unique_ptr<platform::Picture> Capture(platform::Canvas& view);
   static void FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second, double r,
                         const std::vector<platform::Canvas::Rect>* changed);
-  static void BoardSlideFrame(platform::Canvas& view, const ScreenState& layout, const platform::Picture& first,
+  static void BoardSlideFrame(platform::Canvas& view, const ScreenLayout& layout, const platform::Picture& first,
                               const platform::Picture& second, double e, std::optional<BoardPlaces>& shown);
   static void ViewSlideFrame(platform::Canvas& view, int top, const platform::Picture& first,
                              const platform::Picture& second, double e);

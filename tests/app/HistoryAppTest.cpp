@@ -39,11 +39,16 @@ class HistoryAppTest : public testing::Test {
   void Quit() { app->Event_Close(); }
   GameInstance& Game() { return *app->gameManager.game; }
 
+  // An answer as a number key gives it.
+  void Answer(bool right) {
+    if (!Game().DoingBlankout) Game().DoBlankout();
+    app->Commands->Answer(AnswerIndex(Game(), right), GameCommands::By::Key);
+  }
   // Right answers, then a wrong one; the name dialog, when the game earned
   // a place, is answered with Skip or Add in turn.
   void PlayGame(int rightAnswers) {
-    for (int i = 0; i < rightAnswers; ++i) Answer(Game(), true);
-    Answer(Game(), false);
+    for (int i = 0; i < rightAnswers; ++i) Answer(true);
+    Answer(false);
     if (WinHighscore* dialog = WinHighscore::IfOpen(*app)) {
       dialog->Window().Press(skip ? "btnCancel" : "btnAdd");
       skip = !skip;
@@ -65,7 +70,7 @@ TEST_F(HistoryAppTest, GamesAreKeptOnceAcrossLaunches) {
     ASSERT_NO_FATAL_FAILURE(PlayGame(game % 5));
     answers += game % 5 + 1;
   }
-  for (int i = 0; i < 3; ++i) Answer(Game(), true);
+  for (int i = 0; i < 3; ++i) Answer(true);
   Quit();
   {
     platform::SqlDatabase db(HistoryPath(), 0);
@@ -77,8 +82,8 @@ TEST_F(HistoryAppTest, GamesAreKeptOnceAcrossLaunches) {
 
   Launch();
   EXPECT_EQ(Game().Score, 3) << "the saved game is back";
-  Answer(Game(), true);
-  Answer(Game(), true);
+  Answer(true);
+  Answer(true);
   Quit();
   {
     platform::SqlDatabase db(HistoryPath(), 0);

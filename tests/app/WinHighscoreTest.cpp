@@ -32,7 +32,8 @@ class WinHighscoreTest : public testing::Test {
   platform::Dialog& LoseAt(int32_t score) {
     GameInstance& game = *app.gameManager.game;
     game.SkipLevels(score);
-    Answer(game, false);
+    game.DoBlankout();
+    app.Commands->Answer(AnswerIndex(game, false), GameCommands::By::Pointer);
     EXPECT_TRUE(WinHighscore::IfOpen(app));
     return WinHighscore::IfOpen(app)->Window();
   }

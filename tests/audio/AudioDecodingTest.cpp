@@ -85,11 +85,11 @@ TEST_F(AudioDecodingTest, EveryFileIsAnsweredOnceOffTheEventThread) {
     long samples;  // -1: nothing; 0: some, as many as the shipped file holds
   };
   const Case cases[] = {
-      {"tone", Write("tone.wav", ToneFile(440, 0.25, 8000)), 22050},
+      {"tone", Write("tone.mp3", ToneFile(440, 0.25, 8000)), 22050},
       {"mp3", Shipped("CorrectSound.mp3"), 0},
       {"not sound", Write("noise.mp3", QByteArray(4000, '\x5A')), -1},
       {"empty", Write("empty.mp3", QByteArray()), -1},
-      {"missing", dir.filePath("missing.wav").toStdString(), -1},
+      {"missing", dir.filePath("missing.mp3").toStdString(), -1},
       {"folder", dir.path().toStdString(), -1},
   };
   AudioDecoding decoding;

@@ -5,7 +5,6 @@
 //                             until killed, printing each version once saved
 // Both versions fill the file as a long-played game does, so a save writes
 // several pages; they differ all through, so a mix of them is told apart.
-#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,7 +35,6 @@ void fill(Preferences& preferences, HighscoreManager& highscores, int version) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   const std::string mode = argc > 1 ? argv[1] : "";
   HighscoreManager highscores;
   WindowManager windows;

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "support/GamePlay.h"
-#include "support/Recorders.h"
-#include "support/StoreObjects.h"
-#include "view/GamePresenter.h"
+#include "support/RecordingListener.h"
 
 namespace {
 
@@ -64,10 +62,8 @@ void ExpectLevel(const GameInstance& game) {
 
 class LevelRulesTest : public testing::Test {
  protected:
-  Recorders recorders;
-  StoreObjects store;
   GameInstance game;
-  GamePresenter shown{game, store.preferences, store.highscoreManager};
+  RecordingListener heard{game};
 };
 
 }  // namespace
@@ -133,15 +129,13 @@ TEST_F(LevelRulesTest, NoShapeLeftToJoinBringsInNothing) {
 }
 
 TEST_F(LevelRulesTest, NonPositiveSkipOnlyRedraws) {
-  FakeCanvas canvas;
-  shown.Attach(&canvas);
   const Shapes board = game.Shape;
   for (const int32_t count : {0, -1, -1000}) {
     game.SkipLevels(count);
     EXPECT_EQ(game.Score, 0);
     EXPECT_EQ(game.Shape, board);
   }
-  EXPECT_EQ(canvas.refreshes, 3);
+  EXPECT_EQ(heard.events, std::vector<std::string>(3, "Changed"));
 }
 
 TEST_F(LevelRulesTest, BoardWithoutShapesInPlayStaysBlank) {
@@ -151,8 +145,8 @@ TEST_F(LevelRulesTest, BoardWithoutShapesInPlayStaysBlank) {
   EXPECT_EQ(game.Shape, Shapes(9, 0));
   game.DoBlankout();
   EXPECT_EQ(game.Score, 0);
-  for (const int32_t index : {0, 1, -1}) game.ClickSelector(index);
-  EXPECT_EQ(recorders.beeps, 3);
+  for (const int32_t index : {0, 1, -1}) EXPECT_EQ(game.ClickSelector(index), AnswerOutcome::Refused);
+  EXPECT_EQ(heard.Count("AnswerRefused"), 3);
 }
 
 TEST_F(LevelRulesTest, GridIndexConversions) {

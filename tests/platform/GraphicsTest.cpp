@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/FixedTextMetrics.h"
+#include "support/FixedTextMetrics.h"
 #include "platform/FontChoice.h"
 #include "platform/Picture.h"
 
@@ -307,7 +307,7 @@ TEST(GraphicsTest, LargeTextLooksAsTheToolkitDrawsItOverAnyPixels) {
 TEST(GraphicsTest, FixedMetricsMeasureBySizeAndCharacters) {
   auto pic = Picture::Create(10, 10);
   Graphics& g = pic->Graphics();
-  g.SetTextMetrics(std::make_shared<platform::FixedTextMetrics>());
+  g.SetTextMetrics(std::make_shared<FixedTextMetrics>());
   g.SetTextFont("Arial Rounded MT Bold");
   g.SetTextSize(15);
   EXPECT_EQ(g.TextHeight(), 18);
@@ -318,7 +318,7 @@ TEST(GraphicsTest, FixedMetricsMeasureBySizeAndCharacters) {
 
 TEST(GraphicsTest, DefaultMetricsApplyWhereNoneAreSet) {
   auto pic = Picture::Create(10, 10);
-  Graphics::SetDefaultTextMetrics(std::make_shared<platform::FixedTextMetrics>(2, 1, 1));
+  Graphics::SetDefaultTextMetrics(std::make_shared<FixedTextMetrics>(2, 1, 1));
   pic->Graphics().SetTextSize(10);
   EXPECT_EQ(pic->Graphics().TextHeight(), 20);
   EXPECT_EQ(pic->Graphics().StringWidth("abc"), 30);
@@ -362,49 +362,19 @@ TEST(GraphicsTest, RememberedWidthsBelongToTheirFont) {
   }
 }
 
-TEST(GraphicsTest, WrapBreaksBetweenWordsAndAtLineEnds) {
+// The surface lays its text out with its own measure: a line breaks where
+// the font's widths say, not the character count's.
+TEST(GraphicsTest, WrapAndCondenseMeasureWithTheSurfacesFont) {
   auto pic = Picture::Create(10, 10);
   Graphics& g = pic->Graphics();
-  g.SetTextMetrics(std::make_shared<platform::FixedTextMetrics>(1.2, 0.9, 0.1));
-  g.SetTextSize(10);  // one pixel per character
-  struct Case {
-    const char* text;
-    double width;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"one two three", 0, {"one two three"}},
-      {"one two three", 7, {"one two", "three"}},
-      {"one two three", 8, {"one two", "three"}},
-      {"one two three", 3, {"one", "two", "thr", "ee"}},
-      {"one\n\ntwo", 20, {"one", "", "two"}},
-      {"a\r\nb\rc", 0, {"a", "b", "c"}},
-      {"", 5, {""}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(g.WrapLines(c.text, c.width), c.lines) << c.text << " in " << c.width;
-  }
-}
-
-TEST(GraphicsTest, CondenseShortensWithAnEllipsis) {
-  auto pic = Picture::Create(10, 10);
-  Graphics& g = pic->Graphics();
-  g.SetTextMetrics(std::make_shared<platform::FixedTextMetrics>(1.2, 0.9, 0.1));
-  g.SetTextSize(10);
-  struct Case {
-    const char* text;
-    double width;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"Highscore", 9, "Highscore"},
-      {"Highscore", 8, "Highsco\u2026"},
-      {"Ab cdef", 4, "Ab\u2026"},
-      {"\u2780\u2781\u2782", 2, "\u2780\u2026"},
-      {"Highscore", 1, "\u2026"},
-      {"Highscore", 0.5, ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(g.Condensed(c.text, c.width), c.shown) << c.text;
+  g.SetTextFont("Arial Rounded MT Bold");
+  g.SetTextSize(20);
+  const double wide = g.StringWidth("WWW WWW");
+  ASSERT_GT(wide, g.StringWidth("iii iii") * 1.5) << "a font whose W is wider than its i";
+  EXPECT_EQ(g.WrapLines("WWW WWW", wide - 1), (std::vector<std::string>{"WWW", "WWW"}));
+  EXPECT_EQ(g.WrapLines("iii iii", wide - 1), (std::vector<std::string>{"iii iii"}));
+  EXPECT_EQ(g.Condensed("iii iii", wide - 1), "iii iii");
+  EXPECT_NE(g.Condensed("WWW WWW", wide - 1), "WWW WWW");
 }
 
 TEST(GraphicsTest, TextIsDrawnOnItsBaselineWithinTheClip) {
@@ -436,7 +406,7 @@ TEST(GraphicsTest, WrappedTextTakesOneTextHeightPerLine) {
   Graphics& g = pic->Graphics();
   g.SetForeColor(0xFFFFFF);
   g.SetTextSize(10);
-  g.SetTextMetrics(std::make_shared<platform::FixedTextMetrics>(2, 0.9, 1));
+  g.SetTextMetrics(std::make_shared<FixedTextMetrics>(2, 0.9, 1));
   g.DrawString("I I", 1, 10, 10);  // two lines, 20 pixels apart
   auto inkIn = [&](int top, int bottom) {
     for (int y = top; y < bottom; ++y)

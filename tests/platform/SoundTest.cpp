@@ -1,4 +1,4 @@
-#include "support/WavFile.h"
+#include "support/Mp3File.h"
 #include "platform/Sound.h"
 
 #include "audio/AudioOutput.h"
@@ -10,18 +10,19 @@
 #include <cmath>
 #include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::Sound;
 
 namespace {
 
-// A mono 16-bit WAV file of a quiet tone.
-QByteArray Wav(double seconds) {
-  const int rate = 22050;
+// A mono MP3 file of a quiet tone, as the shipped sounds are.
+QByteArray Mp3(double seconds) {
+  const int rate = 44100;
   std::vector<int16_t> samples(static_cast<size_t>(seconds * rate));
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(3000 * std::sin(i * 0.1));
-  return WavFile(samples, rate, 1);
+  return Mp3File(std::move(samples), rate, 1);
 }
 
 class SoundTest : public testing::Test {
@@ -40,7 +41,7 @@ class SoundTest : public testing::Test {
 }  // namespace
 
 TEST_F(SoundTest, DecodesTheWholeFile) {
-  auto sound = Sound::Open(Write("tone.wav", Wav(0.25)));
+  auto sound = Sound::Open(Write("tone.mp3", Mp3(0.25)));
   ASSERT_TRUE(sound);
   EXPECT_NEAR(sound->Duration(), 0.25, 0.01);
   EXPECT_FALSE(sound->Failed());
@@ -80,12 +81,12 @@ TEST_F(SoundTest, PlayedBeforeItsDecodingItStillDecodesWhole) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::promise<void> holding;
-  audio::AudioOutput::Instance().Decode(Write("first.wav", Wav(0.05)), [&holding, released](auto) {
+  audio::AudioOutput::Instance().Decode(Write("first.mp3", Mp3(0.05)), [&holding, released](auto) {
     holding.set_value();
     released.wait();
   });
   holding.get_future().wait();
-  auto sound = Sound::Open(Write("tone.wav", Wav(0.25)));
+  auto sound = Sound::Open(Write("tone.mp3", Mp3(0.25)));
   ASSERT_TRUE(sound);
   sound->Play();
   EXPECT_FALSE(sound->Failed());
@@ -95,7 +96,7 @@ TEST_F(SoundTest, PlayedBeforeItsDecodingItStillDecodesWhole) {
 }
 
 TEST_F(SoundTest, VolumeStaysWithinItsScale) {
-  auto sound = Sound::Open(Write("tone.wav", Wav(0.1)));
+  auto sound = Sound::Open(Write("tone.mp3", Mp3(0.1)));
   ASSERT_TRUE(sound);
   const std::pair<int, int> cases[] = {{50, 50}, {0, 0}, {100, 100}, {-5, 0}, {250, 100}};
   for (const auto& [set, kept] : cases) {
@@ -105,7 +106,7 @@ TEST_F(SoundTest, VolumeStaysWithinItsScale) {
 }
 
 TEST_F(SoundTest, ObserverSeesEveryPlayWithItsVolume) {
-  auto sound = Sound::Open(Write("tone.wav", Wav(0.1)));
+  auto sound = Sound::Open(Write("tone.mp3", Mp3(0.1)));
   ASSERT_TRUE(sound);
   std::vector<int> heard;
   Sound::SetPlayObserver([&](const Sound& s) { heard.push_back(s.Volume()); });
@@ -120,7 +121,7 @@ TEST_F(SoundTest, ObserverSeesEveryPlayWithItsVolume) {
 // Reaches the real output (under the sanitizers too): no crash, no hang,
 // nothing reported, whether or not the machine has an audio device.
 TEST_F(SoundTest, PlayingForRealReturnsQuietly) {
-  auto sound = Sound::Open(Write("tone.wav", Wav(0.05)));
+  auto sound = Sound::Open(Write("tone.mp3", Mp3(0.05)));
   ASSERT_TRUE(sound);
   sound->Play();
   sound->Play();

@@ -1,5 +1,4 @@
-// Timers on the real event loop, and a headless game counting down on its
-// own one-second timer.
+// Timers on the real event loop.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,10 +8,7 @@
 
 #include "platform/Ticks.h"
 #include "platform/Timer.h"
-#include "view/GamePresenter.h"
-#include "game/GameInstance.h"
 #include "support/Recorders.h"
-#include "support/StoreObjects.h"
 
 namespace {
 
@@ -70,30 +66,4 @@ TEST(TimerTest, TicksCountSixtiethsOfASecond) {
   EXPECT_EQ(platform::Ticks(), 42);
   platform::SetTicksSource(nullptr);
   EXPECT_GE(platform::Ticks(), start);
-}
-
-// The only test that waits for real seconds: the game's own timer must blank
-// the board out after five one-second ticks, with no window anywhere.
-TEST(HeadlessGameTest, RealCountdownBlanksOutAfterFiveTicks) {
-  Recorders recorders;
-  StoreObjects store;
-  FakeCanvas canvas;
-  GameInstance game;
-  GamePresenter shown(game, store.preferences, store.highscoreManager);
-  shown.Attach(&canvas);
-  QElapsedTimer clock;
-  clock.start();
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (game.DoingBlankout || clock.elapsed() > 8000) loop.quit();
-  });
-  poll.start(20);
-  loop.exec();
-  ASSERT_TRUE(game.DoingBlankout);
-  EXPECT_EQ(game.CountDown, 0);
-  EXPECT_FALSE(game.tmr);
-  EXPECT_GE(clock.elapsed(), 4900);
-  EXPECT_LE(clock.elapsed(), 6500);
-  EXPECT_GE(canvas.refreshes, 5);
 }

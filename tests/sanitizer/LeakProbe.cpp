@@ -1,9 +1,9 @@
 // Loads the sound libraries as the game does, and leaks four blocks of its
-// own, each in a way the leak checker's allowances for those libraries
-// could hide: from plain code, from a slot that Qt's event loop (which runs
-// in GLib) calls, through the C library's vasprintf, and from a constructor
-// run as the program is loaded. Run by own_leak_check.sh, which expects all
-// four in the leak report.
+// own, each in a way that an allowance for a library's leaks could hide:
+// from plain code, from a slot that Qt's event loop (which runs in GLib)
+// calls, through the C library's vasprintf, and from a constructor run as
+// the program is loaded. Run by own_leak_check.sh, which expects all four
+// in the leak report.
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+
+#include "audio/AudioDecoding.h"
 
 namespace {
 
@@ -54,9 +57,16 @@ const LeakAtLoad leakAtLoad;
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  // The media integration starts GStreamer's device monitor and the sound
-  // server's client, with whatever plugins are installed.
+  // Qt's audio devices start the sound server's client; a sound decoded on
+  // the decoding thread brings in the decoder, as in the game.
   std::fprintf(stderr, "audio outputs: %lld\n", static_cast<long long>(QMediaDevices::audioOutputs().size()));
+  {
+    audio::AudioDecoding decoding;
+    std::promise<long> decoded;
+    decoding.Decode(PEMOLA_SOURCE_RESOURCES "/FlipPiece.mp3",
+                    [&decoded](auto samples) { decoded.set_value(samples ? static_cast<long>(samples->size()) : -1); });
+    std::fprintf(stderr, "decoded samples: %ld\n", decoded.get_future().get());
+  }
   LeakPlain();
   LeakFormatted("own leak through vasprintf, %d", 33333);
   QTimer::singleShot(0, [] {

@@ -73,7 +73,7 @@ class SoundServerTest : public testing::Test {
     server.UseInThisProcess();
     ASSERT_TRUE(files.isValid());
     for (const Tone& tone : kTones) {
-      QFile file(files.filePath(QString::number(tone.hz) + ".wav"));
+      QFile file(files.filePath(QString::number(tone.hz) + ".mp3"));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(ToneFile(tone.hz, tone.seconds, kAmplitude));
       paths.push_back(file.fileName().toStdString());

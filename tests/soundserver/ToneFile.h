@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
-#include "support/WavFile.h"
+#include "support/Mp3File.h"
 
-// A 16-bit stereo WAV file at 44.1 kHz of one pure tone, faded in and out
-// over 5 ms so that its edges do not click across other frequencies.
+// A stereo MP3 file at 44.1 kHz (the game's own format) of one pure tone,
+// faded in and out over 5 ms so that its edges do not click across other
+// frequencies.
 inline QByteArray ToneFile(double frequency, double seconds, double amplitude) {
   const int rate = 44100;
   const int count = static_cast<int>(seconds * rate);
@@ -21,5 +23,5 @@ inline QByteArray ToneFile(double frequency, double seconds, double amplitude) {
     const auto v = static_cast<int16_t>(amplitude * edge * std::sin(2 * std::numbers::pi * frequency * i / rate));
     samples.insert(samples.end(), 2, v);
   }
-  return WavFile(samples, rate, 2);
+  return Mp3File(std::move(samples), rate, 2);
 }

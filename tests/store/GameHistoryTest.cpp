@@ -17,6 +17,7 @@
 #include "store/HistorySchema.h"
 #include "store/LocalDay.h"
 #include "support/HistoryFixture.h"
+#include "support/HistoryGames.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "store/HistoryExport.h"
 #include "store/HistoryFile.h"
 #include "support/HistoryFixture.h"
+#include "support/HistoryGames.h"
 #include "support/SmallDisk.h"
 #include "support/StoreState.h"
 

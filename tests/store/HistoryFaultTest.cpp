@@ -21,6 +21,7 @@
 #include "store/HistoryFile.h"
 #include "store/HistoryWriter.h"
 #include "support/HistoryFixture.h"
+#include "support/HistoryGames.h"
 #include "support/SmallDisk.h"
 #include "support/StoreState.h"
 

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "game/GameInstance.h"
-#include "platform/FixedTextMetrics.h"
+#include "support/FixedTextMetrics.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "support/Recorders.h"
 #include "support/ResourcesFolderScope.h"
+#include "support/FakeShell.h"
+#include "view/GameCommands.h"
 #include "view/GamePresenter.h"
 #include "support/StoreObjects.h"
 #include "view/GameScreen.h"
@@ -89,7 +91,7 @@ class StandInAssets {
 class FixedMetricsScope {
  public:
   FixedMetricsScope() {
-    platform::Graphics::SetDefaultTextMetrics(std::make_shared<platform::FixedTextMetrics>());
+    platform::Graphics::SetDefaultTextMetrics(std::make_shared<FixedTextMetrics>());
   }
   ~FixedMetricsScope() { platform::Graphics::SetDefaultTextMetrics(nullptr); }
   FixedMetricsScope(const FixedMetricsScope&) = delete;
@@ -119,7 +121,9 @@ class DrawingTest : public testing::Test {
   FixedMetricsScope metrics;
   StandInAssets assets;
   GameInstance game;
-  GamePresenter shown{game, store.preferences, store.highscoreManager};
+  FakeShell shell;
+  GameCommands commands{game, store.preferences, shell};
+  GamePresenter shown{game, store.preferences, store.highscoreManager, commands};
 };
 
 // Pixel helpers.

@@ -32,8 +32,8 @@ TEST_F(AboutScreenTest, IconAndTitleFollowTheViewSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w);
     Recording rec(c.w, c.h);
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
-    EXPECT_EQ(shown.Screen.HeaderHeight, 0);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
+    EXPECT_EQ(shown.Layout.HeaderHeight, 0);
     const Drawing& d = rec.drawing();
     ASSERT_FALSE(d.pictures.empty());
     EXPECT_EQ(d.pictures[0], c.icon);
@@ -59,7 +59,7 @@ TEST_F(AboutScreenTest, IconAndTitleFollowTheViewSize) {
 TEST_F(AboutScreenTest, CloseMarkRuleHeadingAndBody) {
   game.ViewMode = ViewModes::About;
   Recording rec(1200, 900);
-  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
   const Drawing& d = rec.drawing();
   // The close mark 31 high in the corner, after the icon and the title's gloss.
   EXPECT_NE(std::find(d.pictures.begin(), d.pictures.end(), DrawnRect{2, 2, 31, 31}), d.pictures.end());

@@ -17,7 +17,7 @@ class GameScreenTest : public DrawingTest {
  protected:
   // The centre of a board cell (column and row from 1), in view pixels.
   uint32_t CellCentre(const Picture& p, int column, int row, int dx = 34) const {
-    return p.Pixel(shown.Screen.BoardX + 3 + 68 * (column - 1) + dx, shown.Screen.BoardY + 3 + 68 * (row - 1) + 34);
+    return p.Pixel(shown.Layout.BoardX + 3 + 68 * (column - 1) + dx, shown.Layout.BoardY + 3 + 68 * (row - 1) + 34);
   }
   void Pause() { game.tmr->SetMode(platform::Timer::Off); }
 };
@@ -26,14 +26,14 @@ class GameScreenTest : public DrawingTest {
 
 TEST_F(GameScreenTest, LayoutOfA600By400View) {
   auto screen = Render();
-  EXPECT_EQ(shown.Screen.HeaderHeight, 22);
-  EXPECT_EQ(shown.Screen.SelectorX, 161);
-  EXPECT_EQ(shown.Screen.SelectorY, 300);
-  EXPECT_EQ(shown.Screen.SelectorMaxX, 439);
-  EXPECT_EQ(shown.Screen.BoardX, 161);
-  EXPECT_EQ(shown.Screen.BoardY, 24);
-  EXPECT_EQ(shown.Screen.BoardWidth, 278);
-  EXPECT_EQ(shown.Screen.BoardHeight, 278);
+  EXPECT_EQ(shown.Layout.HeaderHeight, 22);
+  EXPECT_EQ(shown.Layout.SelectorX, 161);
+  EXPECT_EQ(shown.Layout.SelectorY, 300);
+  EXPECT_EQ(shown.Layout.SelectorMaxX, 439);
+  EXPECT_EQ(shown.Layout.BoardX, 161);
+  EXPECT_EQ(shown.Layout.BoardY, 24);
+  EXPECT_EQ(shown.Layout.BoardWidth, 278);
+  EXPECT_EQ(shown.Layout.BoardHeight, 278);
 
   // Cells 68 wide start 3, 71, 139 and 207 into the board, across and down.
   using Runs_ = std::vector<std::pair<int, uint32_t>>;
@@ -66,8 +66,8 @@ TEST_F(GameScreenTest, SelectorSlotsForTwoAndFiveShapes) {
     SCOPED_TRACE(c.shapes.size());
     game.AllowedShapes = c.shapes;
     auto screen = Render();
-    const int x0 = shown.Screen.SelectorX;
-    const int y0 = shown.Screen.SelectorY;
+    const int x0 = shown.Layout.SelectorX;
+    const int y0 = shown.Layout.SelectorY;
     std::vector<std::pair<int, uint32_t>> expected;
     int end = 0;
     for (size_t i = 0; i < c.shapes.size(); ++i) {
@@ -114,7 +114,7 @@ TEST_F(GameScreenTest, EachPhaseShowsItsCellsAndDimsTheSelectorOnlyInTheCountdow
     EXPECT_EQ(CellCentre(*screen, 2, 2, 51), c.markedRight);
 
     // The square in the selector: full red, or 63/255 of it under the overlay.
-    const uint32_t piece = screen->Pixel(shown.Screen.SelectorX + 31 + 38, shown.Screen.SelectorY + 30);
+    const uint32_t piece = screen->Pixel(shown.Layout.SelectorX + 31 + 38, shown.Layout.SelectorY + 30);
     EXPECT_EQ(piece & 0xFFFF, 0u);
     if (c.dimmed)
       EXPECT_NEAR(Red(piece), 63, 1);
@@ -133,7 +133,7 @@ TEST_F(GameScreenTest, KeyHintsFadeAfterTheFirstNumberKeyAnswerAndVanishAfterThe
     SCOPED_TRACE(c.hint);
     store.preferences.KeyboardHint = c.hint;
     Recording rec(600, 400);
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
     std::vector<const DrawnText*> digits;
     for (const DrawnText& t : rec.drawing().texts)
       if (t.text == "1" || t.text == "2") digits.push_back(&t);
@@ -173,8 +173,8 @@ TEST_F(GameScreenTest, MissingPiecePictureLeavesItsCellsEmpty) {
     fresh.Remove(c.file);
     game.DoingBlankout = c.blankout;
     auto screen = Render();
-    const int x = shown.Screen.BoardX + 3 + 68 * (c.column - 1);
-    const int y = shown.Screen.BoardY + 3 + 68 * (c.row - 1);
+    const int x = shown.Layout.BoardX + 3 + 68 * (c.column - 1);
+    const int y = shown.Layout.BoardY + 3 + 68 * (c.row - 1);
     EXPECT_TRUE(AllOf(*screen, x, y, 68, 68, 0x000000));
     EXPECT_EQ(CellCentre(*screen, c.otherColumn, c.otherRow, 17), c.other);
   }
@@ -184,7 +184,7 @@ TEST_F(GameScreenTest, PausedGameShowsOnlyTheHeaderAndTheWord) {
   Pause();
   ASSERT_TRUE(game.IsPaused());
   auto screen = Render();
-  EXPECT_EQ(shown.Screen.HeaderHeight, 22);
+  EXPECT_EQ(shown.Layout.HeaderHeight, 22);
   EXPECT_GT(Red(screen->Pixel(300, 0)), 0x80u);  // the header's gradient
 
   // "PAUSED" at size 92 (3 x 92 = 276 of the 278 of side), baseline 227;
@@ -199,8 +199,8 @@ TEST_F(GameScreenTest, PausedGameShowsOnlyTheHeaderAndTheWord) {
   EXPECT_GE(BrightestRed(*screen, 162, 227 - 66, 276, 12), 0xE0u);
   EXPECT_LE(BrightestRed(*screen, 162, 227 - 10, 276, 10), 0xB8u);
   EXPECT_GE(BrightestRed(*screen, 162, 227 - 10, 276, 10), 0x90u);
-  ASSERT_TRUE(shown.Screen.pPausedGloss);
-  EXPECT_EQ(shown.Screen.pPausedGloss->Height(), 110);  // the text height at size 92
+  ASSERT_TRUE(shown.Pictures.pPausedGloss);
+  EXPECT_EQ(shown.Pictures.pPausedGloss->Height(), 110);  // the text height at size 92
 
   // The resume line in &h3F3F3F.
   EXPECT_EQ(BrightestRed(*screen, 0, 235, 600, 30), 0x3Fu);
@@ -220,7 +220,7 @@ TEST_F(GameScreenTest, PausedWordSizeFitsTheSideButNeverFallsBelowEleven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.h);
     Recording rec(c.w, c.h);
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
     const DrawnText* word = rec.drawing().Find("PAUSED");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->pixelSize, c.size);

@@ -31,14 +31,14 @@ std::pair<int, int> IconRows(const platform::Picture& p, int x) {
 
 TEST_F(HeaderBarTest, ButtonsAndTheirEdges) {
   auto screen = Render();
-  ASSERT_EQ(shown.Screen.HeaderHeight, 22);
+  ASSERT_EQ(shown.Layout.HeaderHeight, 22);
   // Help: a 17 x 17 icon 2 in; Highscore: 17 x 17 with margin 2; New: the
   // label " New " (37.5 wide) ends 1 before the edge, its button 4 before
   // it; Reload: 22 wide, icon 19 x 19 one pixel in.
-  EXPECT_EQ(shown.Screen.ButtonHelpX, 21);
-  EXPECT_EQ(shown.Screen.ButtonHighscoreX, 42);
-  EXPECT_EQ(shown.Screen.ButtonNewX, 557);
-  EXPECT_EQ(shown.Screen.ButtonReloadX, 535);
+  EXPECT_EQ(shown.Layout.ButtonHelpX, 21);
+  EXPECT_EQ(shown.Layout.ButtonHighscoreX, 42);
+  EXPECT_EQ(shown.Layout.ButtonNewX, 557);
+  EXPECT_EQ(shown.Layout.ButtonReloadX, 535);
 
   const uint32_t ground = screen->Pixel(0, 5);  // the gradient, plain in this row
   const uint32_t edge = 0x3F3F3F;
@@ -80,7 +80,7 @@ TEST_F(HeaderBarTest, PressedButtonIsDarkenedOverItsOwnArea) {
   auto plain = Render();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    shown.Screen.iButtonDown = c.button;
+    shown.Layout.iButtonDown = c.button;
     auto pressed = Render();
     for (int x = 0; x < 600; ++x) {
       const bool inside = x >= c.left && x <= c.right;
@@ -109,7 +109,7 @@ TEST_F(HeaderBarTest, TitleCarriesTheCountdownMarks) {
     game.CountDown = c.countDown;
     game.Score = c.score;
     Recording rec(600, 400);
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
     const auto& texts = rec.drawing().texts;
     // Its shadow in black one row down, then the title in white, centred.
     ASSERT_GE(texts.size(), 2u);
@@ -130,7 +130,7 @@ TEST_F(HeaderBarTest, PausedTitleIsGreyAndTheButtonsStayAsTheyAre) {
   auto paused = Render();
 
   Recording rec(600, 400);
-  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
   EXPECT_EQ(rec.drawing().TextsIn(0xBFBFBF), std::vector<std::string>{" \u2784 Level 1 \u2784 "});
   EXPECT_EQ(rec.drawing().TextsIn(0xFFFFFF), (std::vector<std::string>{" New ", "PAUSED"}));
 
@@ -143,14 +143,14 @@ TEST_F(HeaderBarTest, PausedTitleIsGreyAndTheButtonsStayAsTheyAre) {
 
 TEST_F(HeaderBarTest, HeaderGradientIsRemadeOnlyWhenTheBarGrows) {
   Render(600, 400);
-  ASSERT_TRUE(shown.Screen.pHeader);
-  EXPECT_EQ(shown.Screen.pHeader->Height(), 22);
+  ASSERT_TRUE(shown.Pictures.pHeader);
+  EXPECT_EQ(shown.Pictures.pHeader->Height(), 22);
   Render(1200, 900);  // size 31.5: text height 37.8, bar 41
-  EXPECT_EQ(shown.Screen.HeaderHeight, 41);
-  EXPECT_EQ(shown.Screen.pHeader->Height(), 41);
-  const platform::Picture* tall = shown.Screen.pHeader.get();
+  EXPECT_EQ(shown.Layout.HeaderHeight, 41);
+  EXPECT_EQ(shown.Pictures.pHeader->Height(), 41);
+  const platform::Picture* tall = shown.Pictures.pHeader.get();
   auto squeezed = Render(600, 400);
-  EXPECT_EQ(shown.Screen.pHeader.get(), tall);
+  EXPECT_EQ(shown.Pictures.pHeader.get(), tall);
   // Squeezed into 22 rows, the whole gradient still runs from light to dark.
   EXPECT_GT(Red(squeezed->Pixel(100, 0)), 0x90u);
   EXPECT_LT(Red(squeezed->Pixel(100, 21)), 0x48u);

@@ -61,8 +61,8 @@ TEST_F(HighscoreScreenTest, RowsThatFitBestFirst) {
     SCOPED_TRACE(c.h);
     Table(c.entries);
     Recording rec(600, c.h);
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
-    EXPECT_EQ(shown.Screen.HeaderHeight, c.barHeight);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
+    EXPECT_EQ(shown.Layout.HeaderHeight, c.barHeight);
     const auto names = Names(rec.drawing());
     ASSERT_EQ(static_cast<int>(names.size()), c.rows);
     for (int k = 0; k < c.rows; ++k) {
@@ -86,7 +86,7 @@ TEST_F(HighscoreScreenTest, RowsThatFitBestFirst) {
 TEST_F(HighscoreScreenTest, NewEntryAloneOnTheDarkBandInPaleGreen) {
   Table(10, 7);  // third row from the top
   Recording rec(600, 400);
-  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
   EXPECT_EQ(rec.drawing().TextsIn(0xD6FFD3), (std::vector<std::string>{"P7", "8"}));
   EXPECT_EQ(Names(rec.drawing()).size(), 10u);
 
@@ -110,7 +110,7 @@ TEST_F(HighscoreScreenTest, DateShownOnlyForEntriesThatHaveOne) {
   Table(3);
   store.highscoreManager.ScoreDate[1] = 3.7e9;  // a moment in 2021
   Recording rec(600, 400);
-  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, rec.g);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
   std::vector<const DrawnText*> dates;
   for (const DrawnText& t : rec.drawing().texts)
     if (t.x == 450) dates.push_back(&t);
@@ -121,7 +121,7 @@ TEST_F(HighscoreScreenTest, DateShownOnlyForEntriesThatHaveOne) {
 
 // The screen is kept as a picture between paints; any change to the table
 // draws it anew, and a copied screen still gives the bar's height.
-TEST_F(HighscoreScreenTest, KeptScreenFollowsEveryChangeOfTheTable) {
+TEST_F(HighscoreScreenTest, ScreenCacheFollowsEveryChangeOfTheTable) {
   const std::vector<std::function<void()>> changes = {
       [this] { store.highscoreManager.ScoreName[2] = "Q2"; },
       [this] { store.highscoreManager.ScoreLevel[2] = 9; },
@@ -134,15 +134,16 @@ TEST_F(HighscoreScreenTest, KeptScreenFollowsEveryChangeOfTheTable) {
     SCOPED_TRACE(i);
     Table(5);
     auto kept = Render();
-    shown.Screen.HeaderHeight = 0;
+    shown.Layout.HeaderHeight = 0;
     changes[i]();
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, kept->Graphics());
-    EXPECT_EQ(shown.Screen.HeaderHeight, 22);
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, kept->Graphics());
+    EXPECT_EQ(shown.Layout.HeaderHeight, 22);
     GameInstance fresh;
     fresh.ViewMode = ViewModes::Highscore;
     auto expected = platform::Picture::Create(600, 400);
-    ScreenState freshScreen;
-    GameScreen::Draw(fresh, store.highscoreManager, store.preferences.KeyboardHint, freshScreen, expected->Graphics());
+    ScreenLayout freshScreen;
+    ScreenPictures freshScreenPictures;
+    GameScreen::Draw(fresh, store.highscoreManager, store.preferences.KeyboardHint, freshScreen, freshScreenPictures, expected->Graphics());
     int differing = 0;
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 600; ++x) differing += kept->Pixel(x, y) != expected->Pixel(x, y);

@@ -12,11 +12,6 @@
 
 namespace {
 
-// A listener that takes a lost game on, as the name dialog does.
-struct TakesLostGames : GameListener {
-  bool TakesLostGame() override { return true; }
-};
-
 class HistoryRecorderTest : public testing::Test {
  public:
   void Wait(int64_t ms) { now += ms; }
@@ -66,7 +61,7 @@ TEST_F(HistoryRecorderTest, AnswersAreRecordedWithTheirTimes) {
   EXPECT_EQ(r.answers[1].shapeShown, askedSecond);
   EXPECT_EQ(r.answers[1].shapeAnswered, wrong);
   EXPECT_EQ(r.answers[1].answerMs, 800);
-  EXPECT_EQ(game.Score, 0) << "the game went on with a new one";
+  EXPECT_TRUE(game.IsGameOver);
 }
 
 // Time while the application is inactive or another screen is shown does
@@ -113,17 +108,15 @@ TEST_F(HistoryRecorderTest, PausedTimeIsLeftOut) {
   EXPECT_EQ(records[0].playedMs, 1100) << "a stopped countdown";
 }
 
-// How a game ends, once: a wrong answer (also when a dialog takes the lost
-// game and starts the next one itself), a new game over a running one, a
-// quit; a game with no answer is not recorded.
+// How a game ends, once: a wrong answer (the new game that follows a lost
+// one, from the name dialog or at once, ends nothing more), a new game over
+// a running one, a quit; a game with no answer is not recorded.
 TEST_F(HistoryRecorderTest, EachGameEndsOnce) {
-  TakesLostGames dialog;
   Answer(game, true);
-  game.AddListener(&dialog);
   Answer(game, false);
   EXPECT_TRUE(game.IsGameOver);
+  game.ClickSelector(0);
   game.NewGame(false);
-  game.RemoveListener(&dialog);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].endedBy, EndedBy::WrongAnswer);
   EXPECT_EQ(records[0].answers.size(), 2u);
@@ -144,11 +137,9 @@ TEST_F(HistoryRecorderTest, EachGameEndsOnce) {
   EXPECT_EQ(records[2].endedBy, EndedBy::Quit);
   EXPECT_EQ(records[2].level, 2);
 
-  game.AddListener(&dialog);
   game.NewGame(false);
   Answer(game, false);
   recorder.Quit();
-  game.RemoveListener(&dialog);
   EXPECT_EQ(records.size(), 4u) << "a quit while lost ends nothing more";
 }
 
@@ -175,6 +166,7 @@ TEST_F(HistoryRecorderTest, ARestoredGameContinuesTheSavedOne) {
   EXPECT_EQ(records[1].level, 9);
   EXPECT_EQ(records[1].answers.front().level, 8);
 
+  game.NewGame(true);
   Answer(game, false);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[2].continuesLevel, 0) << "the game after it continues nothing";

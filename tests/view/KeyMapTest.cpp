@@ -1,10 +1,11 @@
 // The key map, row by row, on each screen and in each board state.
 #include <gtest/gtest.h>
 
+#include "support/FakeShell.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
 #include "support/StoreObjects.h"
-#include "support/TestApp.h"
+#include "view/GameCommands.h"
 #include "view/GamePresenter.h"
 #include "view/KeyMap.h"
 
@@ -36,9 +37,6 @@ const char* StartName(Start s) {
 
 class KeyMapTest : public testing::TestWithParam<Case> {
  protected:
-  // Escape leaves fullscreen through the application, as in the program.
-  KeyMapTest() { shown.LeaveFullscreen = [this] { app.ToggleFullscreen(); }; }
-
   void Prepare(Start setup) {
     game.tmr->Action();  // the countdown is under way
     switch (setup) {
@@ -62,29 +60,30 @@ class KeyMapTest : public testing::TestWithParam<Case> {
   }
 
   Recorders recorders;
-  TestApp app;
+  StoreObjects store;
   GameInstance game;
+  FakeShell shell;
+  GameCommands commands{game, store.preferences, shell};
   // Keys reach the game through its presenter, as in the game view.
-  GamePresenter shown{game, app.preferences, app.highscoreManager};
+  GamePresenter shown{game, store.preferences, store.highscoreManager, commands};
 };
 
 }  // namespace
 
 TEST_P(KeyMapTest, KeyActsByState) {
   const Case& c = GetParam();
-  app.preferences.Fullscreen = c.fullscreen;
+  store.preferences.Fullscreen = c.fullscreen;
   Prepare(c.setup);
   shown.KeyDown(c.key);
-  const int fullscreenToggles = app.preferences.Fullscreen != c.fullscreen ? 1 : 0;
 
   const Outcome& want = c.expected;
   EXPECT_EQ(game.ViewMode, want.viewMode);
   EXPECT_EQ(game.IsPaused(), want.paused);
   EXPECT_EQ(game.DoingBlankout, want.blankedOut);
   EXPECT_EQ(game.Score, want.score);
-  EXPECT_EQ(app.preferences.KeyboardHint, want.keyboardHint);
+  EXPECT_EQ(store.preferences.KeyboardHint, want.keyboardHint);
   EXPECT_EQ(recorders.beeps, want.beeps);
-  EXPECT_EQ(fullscreenToggles, want.fullscreenToggles);
+  EXPECT_EQ(shell.fullscreenToggles, want.fullscreenToggles);
 }
 
 const std::string Escape(1, KeyMap::Escape);
@@ -127,11 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(KeyMapSoundTest, SpaceDuringTheBlankoutIsSilentAndReloadFlips) {
+namespace {
+
+class KeyMapSoundTest : public testing::Test {
+ protected:
   Recorders recorders;
   StoreObjects store;
   GameInstance game;
-  GamePresenter shown(game, store.preferences, store.highscoreManager);
+  FakeShell shell;
+  GameCommands commands{game, store.preferences, shell};
+  GamePresenter shown{game, store.preferences, store.highscoreManager, commands};
+};
+
+}  // namespace
+
+TEST_F(KeyMapSoundTest, SpaceDuringTheBlankoutIsSilentAndReloadFlips) {
   game.DoBlankout();
   shown.KeyDown(" ");
   EXPECT_TRUE(recorders.sounds.empty());
@@ -140,11 +149,7 @@ TEST(KeyMapSoundTest, SpaceDuringTheBlankoutIsSilentAndReloadFlips) {
   EXPECT_EQ(recorders.sounds, (std::vector<PlayedSound>{{"FlipPiece.mp3", 100}}));
 }
 
-TEST(KeyMapSoundTest, TwoDigitAnswersRaiseTheHintTwice) {
-  Recorders recorders;
-  StoreObjects store;
-  GameInstance game;
-  GamePresenter shown(game, store.preferences, store.highscoreManager);
+TEST_F(KeyMapSoundTest, TwoDigitAnswersRaiseTheHintTwice) {
   for (int i = 0; i < 2; ++i) {
     game.DoBlankout();
     game.Shape[static_cast<size_t>(game.BlankoutTargetPiece)] = game.AllowedShapes[0];

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/FixedTextMetrics.h"
+#include "support/FixedTextMetrics.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/SystemTextMetrics.h"
@@ -88,8 +88,8 @@ TEST(PausedWordSizeTest, SameAsThePlainSearchForEveryBoardWidth) {
     int lastSide;
   };
   const Case cases[] = {
-      {"fixed", std::make_shared<platform::FixedTextMetrics>(), 4000},
-      {"fixed, uneven", std::make_shared<platform::FixedTextMetrics>(1.2, 0.9, 0.537), 4000},
+      {"fixed", std::make_shared<FixedTextMetrics>(), 4000},
+      {"fixed, uneven", std::make_shared<FixedTextMetrics>(1.2, 0.9, 0.537), 4000},
       // Whole pixels plus a margin: the first guess falls short or long.
       {"offset", std::make_shared<FormulaMetrics>([](double s) { return std::floor(3.1 * s + 40); }), 4000},
       {"squared", std::make_shared<FormulaMetrics>([](double s) { return s * s / 10; }), 4000},

@@ -97,3 +97,33 @@ TEST(MissingResourcesFolderTest, NoFolderGivesNothing) {
   EXPECT_EQ(PictureAssets::Icon(), nullptr);
   EXPECT_EQ(SoundAssets::CorrectSound(), nullptr);
 }
+
+// Decoded on other threads, the first screen's pictures are the files'
+// pixels, and each accessor waits for its own.
+TEST(BackgroundLoadingTest, GivesTheSamePicturesAsLoadingInPlace) {
+  ResourcesFolderScope scope(PEMOLA_SOURCE_RESOURCES);
+  PictureAssets::LoadFirstScreenInBackground();
+  PictureAssets::LoadFirstScreenInBackground();  // started already: nothing more
+  const Picture* circle = PictureAssets::PieceCircle();
+  ASSERT_NE(circle, nullptr);
+  const auto inPlace = Picture::Open(std::string(PEMOLA_SOURCE_RESOURCES) + "/PieceCircle.png");
+  ASSERT_TRUE(inPlace);
+  ASSERT_EQ(circle->Width(), inPlace->Width());
+  ASSERT_EQ(circle->Height(), inPlace->Height());
+  int differing = 0;
+  for (int y = 0; y < circle->Height(); y += 7)
+    for (int x = 0; x < circle->Width(); x += 7)
+      differing += circle->Pixel(x, y) != inPlace->Pixel(x, y) || circle->MaskPixel(x, y) != inPlace->MaskPixel(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(PictureAssets::PieceCircle(), circle) << "kept";
+  EXPECT_NE(PictureAssets::HeaderNoise(), nullptr);
+}
+
+TEST_F(MissingAssetsTest, BackgroundLoadingOfMissingFilesGivesNothingAndTriesAgain) {
+  PictureAssets::LoadFirstScreenInBackground();
+  EXPECT_EQ(PictureAssets::PieceSquare(), nullptr);
+  QImage file(8, 8, QImage::Format_ARGB32);
+  file.fill(qRgba(0, 0, 255, 255));
+  ASSERT_TRUE(file.save(dir.filePath("PieceSquare.png")));
+  ASSERT_NE(PictureAssets::PieceSquare(), nullptr);
+}

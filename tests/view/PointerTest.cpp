@@ -1,9 +1,11 @@
 // Presses on the header buttons and the selector row, and their tracking.
 #include <gtest/gtest.h>
 
+#include "support/FakeShell.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
 #include "support/StoreObjects.h"
+#include "view/GameCommands.h"
 #include "view/GamePresenter.h"
 
 namespace {
@@ -16,21 +18,23 @@ class PointerTest : public testing::Test {
   PointerTest() {
     shown.Attach(&canvas);
     game.NewGame(false);
-    shown.Screen.HeaderHeight = 22;
-    shown.Screen.SelectorX = 161;
-    shown.Screen.SelectorY = 300;
-    shown.Screen.SelectorMaxX = 439;
-    shown.Screen.ButtonHelpX = 20;
-    shown.Screen.ButtonHighscoreX = 41;
-    shown.Screen.ButtonReloadX = 530;
-    shown.Screen.ButtonNewX = 552;
+    shown.Layout.HeaderHeight = 22;
+    shown.Layout.SelectorX = 161;
+    shown.Layout.SelectorY = 300;
+    shown.Layout.SelectorMaxX = 439;
+    shown.Layout.ButtonHelpX = 20;
+    shown.Layout.ButtonHighscoreX = 41;
+    shown.Layout.ButtonReloadX = 530;
+    shown.Layout.ButtonNewX = 552;
   }
 
   Recorders recorders;
   StoreObjects store;
   FakeCanvas canvas;
   GameInstance game;
-  GamePresenter shown{game, store.preferences, store.highscoreManager};
+  FakeShell shell;
+  GameCommands commands{game, store.preferences, shell};
+  GamePresenter shown{game, store.preferences, store.highscoreManager, commands};
 };
 
 }  // namespace
@@ -63,10 +67,12 @@ TEST_F(PointerTest, SelectorPressesAnswerTheirSlot) {
     game.SkipLevels(5);
     game.DoBlankout();
     game.Shape[static_cast<size_t>(game.BlankoutTargetPiece)] = game.AllowedShapes[0];
+    const int lost = shell.lostGames;
     EXPECT_FALSE(shown.CallMouseDown(c.x, c.y));
-    const int32_t expectedScore = c.slot == 0 ? 6 : c.slot == 1 ? 0 : 5;
-    EXPECT_EQ(game.Score, expectedScore);
-    EXPECT_EQ(game.DoingBlankout, c.slot == -1);
+    EXPECT_EQ(game.Score, c.slot == 0 ? 6 : 5);
+    EXPECT_EQ(game.DoingBlankout, c.slot != 0) << "answered right, the next board shows";
+    EXPECT_EQ(game.IsGameOver, c.slot == 1);
+    EXPECT_EQ(shell.lostGames - lost, c.slot == 1 ? 1 : 0);
   }
 }
 
@@ -100,29 +106,29 @@ TEST_F(PointerTest, NewButtonActsOnlyWhenReleasedOnIt) {
     game.SkipLevels(3);
     recorders.sounds.clear();
     ASSERT_TRUE(shown.CallMouseDown(560, 10));
-    EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::New);
+    EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::New);
     for (const auto& [x, y] : c.drags) shown.CallMouseDrag(x, y);
     shown.CallMouseUp(c.upX, c.upY);
     EXPECT_EQ(game.Score, c.newGame ? 0 : 3);
     EXPECT_EQ(recorders.sounds.size(), c.newGame ? 1u : 0u);
-    EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::None);
+    EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::None);
   }
 }
 
 TEST_F(PointerTest, PressedLookFollowsThePointer) {
   ASSERT_TRUE(shown.CallMouseDown(30, 10));
   EXPECT_EQ(shown.iMouseInButton, HeaderButton::Highscore);
-  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::Highscore);
+  EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::Highscore);
   EXPECT_EQ(canvas.refreshedRects, (std::vector<FakeCanvas::Rect>{{0, 0, 600, 22}})) << "the header strip";
   EXPECT_EQ(canvas.updates, 1);
   shown.CallMouseDrag(35, 12);  // still on it: no repaint
   EXPECT_EQ(canvas.refreshedRects.size(), 1u);
   shown.CallMouseDrag(300, 12);
-  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::None);
+  EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::None);
   shown.CallMouseDrag(400, 12);
   EXPECT_EQ(canvas.refreshedRects.size(), 2u);
   shown.CallMouseDrag(30, -40);  // above the view still counts
-  EXPECT_EQ(shown.Screen.iButtonDown, HeaderButton::Highscore);
+  EXPECT_EQ(shown.Layout.iButtonDown, HeaderButton::Highscore);
   EXPECT_EQ(canvas.refreshedRects.size(), 3u);
   shown.CallMouseUp(30, -40);
   EXPECT_EQ(game.ViewMode, ViewModes::Highscore);

@@ -1,7 +1,6 @@
 // The eighteen files in resources/, read through the game's own loaders.
 #include <gtest/gtest.h>
 
-#include "view/ScreenState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,8 @@
 #include "support/StoreObjects.h"
 #include "support/ResourcesFolderScope.h"
 #include "view/GameScreen.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
 #include "view/PictureAssets.h"
 #include "view/SoundAssets.h"
 
@@ -69,14 +70,15 @@ TEST_F(ShippedAssetsTest, PiecesAndGlyphsHoldTheLargestSizeTheyAreDrawnAt) {
   game.BoardSize = 2;
   game.Shape = {1, 2, 2, 1};
   game.AllowedShapes = {ShapeCode::Square, ShapeCode::Circle};
-  ScreenState screen;
+  ScreenLayout screen;
+  ScreenPictures screenPictures;
   auto view = Picture::Create(3840, 2160);
   ASSERT_TRUE(view);
-  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, screen, view->Graphics());
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, screen, screenPictures, view->Graphics());
   const int cell = static_cast<int>((screen.BoardWidth - 6) / 2.0);
   int bar = screen.HeaderHeight;
   game.ViewMode = ViewModes::Highscore;
-  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, screen, view->Graphics());
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, screen, screenPictures, view->Graphics());
   bar = std::max(bar, screen.HeaderHeight);
   EXPECT_GT(cell, 700);
   for (size_t i = 0; i < std::size(kPieces); ++i) {

@@ -27,7 +27,7 @@ class TransitionTest : public DrawingTest {
   TransitionTest() {
     shown.Attach(&canvas);
     canvas.onPaint = [this](platform::Graphics& g) {
-      GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, g);
+      GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, g);
       recorders.clock += captureTicks;
       captured = recorders.clock;
     };
@@ -39,7 +39,7 @@ class TransitionTest : public DrawingTest {
   }
 
   // The view shows what the game draws now.
-  void Show() { GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, screen->Graphics()); }
+  void Show() { GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, screen->Graphics()); }
 
   // The clock gives these readings one by one, then leaps ahead at every
   // reading, so a transition that starts then shows a single frame.
@@ -122,7 +122,11 @@ TEST_F(TransitionTest, EachStyleMovesItsOwnRegion) {
       {"blankout", none, [](GameInstance& g) { g.DoBlankout(); }, {band}},
       {"pause", none, [](GameInstance& g) { g.TimerPause(); }, {whole}},
       {"resume", [](GameInstance& g) { g.TimerPause(); }, [](GameInstance& g) { g.TimerToggle(); }, {whole}},
-      {"blankout, wrong answer, new game", none, [](GameInstance& g) { Answer(g, false); },
+      {"blankout, wrong answer, new game", none,
+       [](GameInstance& g) {
+         Answer(g, false);
+         g.NewGame(true);
+       },
        {band, whole, belowHeader}},
       {"new game on the game screen", none, [](GameInstance& g) { g.NewGame(true); }, {belowHeader}},
       {"open about", none, [](GameInstance& g) { g.ToggleAbout(); }, {whole}},
@@ -298,7 +302,7 @@ TEST_F(TransitionTest, SlideFramesHalfWay) {
     canvas.frames.clear();
     Show();
     auto before = Picture::Create(600, 400);
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, before->Graphics());
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, before->Graphics());
     ClockReads({1000, 1007, 1015});
     int wrong = -1, outside = -1;
     check = [&] {
@@ -327,11 +331,11 @@ TEST_F(TransitionTest, HighDensityCaptureHasTwiceThePixelsAndLogicalLayout) {
   EXPECT_EQ(capture.Width(), 600);
   EXPECT_EQ(capture.PixelWidth(), 1200);
   EXPECT_EQ(capture.PixelHeight(), 800);
-  EXPECT_EQ(shown.Screen.HeaderHeight, 22);
-  EXPECT_EQ(shown.Screen.BoardX, 161);
-  EXPECT_EQ(shown.Screen.BoardY, 24);
-  EXPECT_EQ(shown.Screen.BoardWidth, 278);
-  EXPECT_EQ(shown.Screen.SelectorY, 300);
+  EXPECT_EQ(shown.Layout.HeaderHeight, 22);
+  EXPECT_EQ(shown.Layout.BoardX, 161);
+  EXPECT_EQ(shown.Layout.BoardY, 24);
+  EXPECT_EQ(shown.Layout.BoardWidth, 278);
+  EXPECT_EQ(shown.Layout.SelectorY, 300);
   // The cells in device pixels: square from 2 x 164, circle from 2 x 232.
   const int y = 2 * (24 + 3 + 34);
   EXPECT_EQ(capture.Pixel(327, y), 0u);
@@ -362,7 +366,7 @@ TEST_F(TransitionTest, LaterTransitionsDrawIntoTheSameTwoPictures) {
     start = shown.Transitions.pAnimStart.get();
     end = shown.Transitions.pAnimEnd.get();
     masked = start->HasMask() || end->HasMask();
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, about->Graphics());
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, about->Graphics());
     stale = RowsChanged(*end, *about, 0, 400);
   };
   game.ToggleAbout();
@@ -426,7 +430,7 @@ TEST_F(TransitionTest, BoardSlideAndFadeHandTheWindowOnlyWhatChanges) {
     SCOPED_TRACE(c.change);
     game.NewGame(false);
     Show();
-    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Screen, whole->Graphics());
+    GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, whole->Graphics());
     canvas.frames.clear();
     canvas.frameParts.clear();
     wrong = smaller = 0;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # How long key presses wait for the event thread in the first seconds after
 # the first frame, when the sounds are loaded. Starts the program under
-# Xvfb RUNS times with a fresh home; the first run also starts with no
-# GStreamer plugin cache (as at a player's first launch), the later ones
-# reuse the cache the first one built.
+# Xvfb RUNS times with a fresh home; the first run also starts with an
+# empty cache folder (as at a player's first launch), the later ones reuse
+# what the first one left there.
 # With HISTORY naming a history file (tools/history makes one), each home
 # starts with a copy of it, which the game checks at launch.
 # Usage: [HISTORY=FILE] input_wait.sh PROGRAM [RUNS] [SECONDS]   (prints each run, ms)

@@ -4,6 +4,8 @@
 // a file holds, one line per setting and per highscore, for the end-to-end
 // tests and for looking by hand.
 //   pemola_prefs fullscreen|windowed [levels to skip [window bounds text]]
+//   pemola_prefs unbeatable   (fullscreen, and a table of twenty results at
+//                              level 9999: no lost game asks for a name)
 //   pemola_prefs show
 #include <QGuiApplication>
 #include <cstdio>
@@ -78,13 +80,30 @@ int show(const char* program) {
 
 }  // namespace
 
+// A table no game can enter, for measuring play that loses on purpose.
+int unbeatable(const char* program) {
+  HighscoreManager highscores;
+  WindowManager windows;
+  Preferences preferences(highscores, windows);
+  for (int i = 0; i < HighscoreManager::MaxEntries; ++i) highscores.AddScore("Unbeatable", 9999, ResultsDate);
+  preferences.Save();
+  const auto file = Preferences::GetPrefFile(false);
+  if (!file) {
+    std::fprintf(stderr, "%s: no preferences written\n", program);
+    return 1;
+  }
+  std::printf("%s\n", file->c_str());
+  return 0;
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);  // the game's timers and pictures need one
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "show" && argc == 2) return show(argv[0]);
+  if (mode == "unbeatable" && argc == 2) return unbeatable(argv[0]);
   if ((mode != "fullscreen" && mode != "windowed") || argc > 4) {
-    std::fprintf(stderr, "usage: %s fullscreen|windowed [levels to skip [window bounds]]\n       %s show\n",
-                 argv[0], argv[0]);
+    std::fprintf(stderr, "usage: %s fullscreen|windowed [levels to skip [window bounds]]\n       %s unbeatable\n"
+                 "       %s show\n", argv[0], argv[0], argv[0]);
     return 2;
   }
   return write(mode, argc > 2 ? std::atoi(argv[2]) : 0, argc > 3 ? argv[3] : "", argv[0]);

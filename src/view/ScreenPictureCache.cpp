@@ -1,4 +1,4 @@
-#include "view/KeptDrawing.h"
+#include "view/ScreenPictureCache.h"
 
 #include <cmath>
 
@@ -17,12 +17,12 @@ bool Fits(const platform::Picture& picture, const platform::Graphics& g) {
 
 }  // namespace
 
-KeptDrawing::KeptDrawing() = default;
-KeptDrawing::~KeptDrawing() = default;
-KeptDrawing::KeptDrawing(KeptDrawing&&) noexcept = default;
-KeptDrawing& KeptDrawing::operator=(KeptDrawing&&) noexcept = default;
+ScreenPictureCache::ScreenPictureCache() = default;
+ScreenPictureCache::~ScreenPictureCache() = default;
+ScreenPictureCache::ScreenPictureCache(ScreenPictureCache&&) noexcept = default;
+ScreenPictureCache& ScreenPictureCache::operator=(ScreenPictureCache&&) noexcept = default;
 
-void KeptDrawing::Draw(platform::Graphics& g, const std::string& newKey, const std::function<void(platform::Graphics&)>& draw) {
+void ScreenPictureCache::Draw(platform::Graphics& g, const std::string& newKey, const std::function<void(platform::Graphics&)>& draw) {
   if (!g.DrawsPixels()) return draw(g);
   if (!picture || key != newKey || !Fits(*picture, g)) {
     picture = platform::Picture::Create(g.Width(), g.Height(), g.DevicePixelRatio());
@@ -38,7 +38,7 @@ void KeptDrawing::Draw(platform::Graphics& g, const std::string& newKey, const s
   g.DrawPicture(*picture, 0, 0);
 }
 
-void KeptDrawing::Forget() {
+void ScreenPictureCache::Forget() {
   picture.reset();
   key.clear();
 }

@@ -1,4 +1,4 @@
-#include "platform/ShapedLines.h"
+#include "platform/ShapedTextCache.h"
 
 #include <QCoreApplication>
 #include <QRawFont>
@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-std::unordered_map<std::string, ShapedLines::Line>& Kept() {
-  static std::unordered_map<std::string, ShapedLines::Line> lines;
+std::unordered_map<std::string, ShapedTextCache::Line>& Kept() {
+  static std::unordered_map<std::string, ShapedTextCache::Line> lines;
   static const bool releasedOnExit = (qAddPostRoutine([] { Kept().clear(); }), true);
   (void)releasedOnExit;
   return lines;
@@ -33,7 +33,7 @@ QPainterPath FallbackOutlines(const QList<QGlyphRun>& runs, const QFont& chosen)
 
 }  // namespace
 
-const ShapedLines::Line& ShapedLines::Get(const Font& font, const std::string& text) {
+const ShapedTextCache::Line& ShapedTextCache::Get(const Font& font, const std::string& text) {
   std::unordered_map<std::string, Line>& lines = Kept();
   std::string key = FontTextKey(font, text);
   if (const auto found = lines.find(key); found != lines.end()) return found->second;

@@ -9,7 +9,7 @@
 // size (the screen captures of every transition). A new full-size picture
 // costs more than drawing it: the system maps and clears its memory page
 // by page at first use.
-class PictureStock {
+class CapturePictureCache {
  public:
   static constexpr size_t Capacity = 2;
 

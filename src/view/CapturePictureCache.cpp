@@ -1,4 +1,4 @@
-#include "view/PictureStock.h"
+#include "view/CapturePictureCache.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ bool SameSize(const platform::Picture& a, int width, int height, double ratio) {
 
 }  // namespace
 
-std::unique_ptr<platform::Picture> PictureStock::Take(int width, int height, double ratio) {
+std::unique_ptr<platform::Picture> CapturePictureCache::Take(int width, int height, double ratio) {
   const auto fits = std::ranges::find_if(kept, [&](const auto& p) { return SameSize(*p, width, height, ratio); });
   if (fits == kept.end()) return platform::Picture::Create(width, height, ratio);
   std::unique_ptr<platform::Picture> picture = std::move(*fits);
@@ -19,7 +19,7 @@ std::unique_ptr<platform::Picture> PictureStock::Take(int width, int height, dou
   return picture;
 }
 
-void PictureStock::Give(std::unique_ptr<platform::Picture> picture) {
+void CapturePictureCache::Give(std::unique_ptr<platform::Picture> picture) {
   if (!picture) return;
   const platform::Picture& p = *picture;
   std::erase_if(kept, [&](const auto& k) { return !SameSize(*k, p.Width(), p.Height(), p.DevicePixelRatio()); });

@@ -1,7 +1,7 @@
 // A screen kept as a picture and copied must leave the very pixels that
 // drawing it straight onto the target leaves, on every kind of target the
 // game draws on, and must be drawn anew whenever its key or size changes.
-#include "view/KeptDrawing.h"
+#include "view/ScreenPictureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +102,12 @@ int Differing(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-TEST(KeptDrawingTest, CopiesLeaveThePixelsOfDrawingStraightOntoTheTarget) {
+TEST(ScreenPictureCacheTest, CopiesLeaveThePixelsOfDrawingStraightOntoTheTarget) {
   for (const Target& t : targets) {
     SCOPED_TRACE(t.name);
     const auto screen = [](Graphics& g) { Screen(g, "Player number 13 with a long name"); };
     const QImage straight = Drawn(t, screen);
-    KeptDrawing kept;
+    ScreenPictureCache kept;
     // The first drawing makes the kept picture, the second is its copy.
     for (int round = 0; round < 2; ++round) {
       SCOPED_TRACE(round);
@@ -124,8 +124,8 @@ TEST(KeptDrawingTest, CopiesLeaveThePixelsOfDrawingStraightOntoTheTarget) {
   }
 }
 
-TEST(KeptDrawingTest, DrawnAnewWhenTheKeyOrTheSizeChanges) {
-  KeptDrawing kept;
+TEST(ScreenPictureCacheTest, DrawnAnewWhenTheKeyOrTheSizeChanges) {
+  ScreenPictureCache kept;
   std::string shown;
   const auto drawOn = [&](Picture& target, const std::string& text) {
     kept.Draw(target.Graphics(), text, [&](Graphics& own) {
@@ -153,8 +153,8 @@ TEST(KeptDrawingTest, DrawnAnewWhenTheKeyOrTheSizeChanges) {
   check(W + 40, H + 9, "second table");
 }
 
-TEST(KeptDrawingTest, ARecordingGetsTheDrawingItself) {
-  KeptDrawing kept;
+TEST(ScreenPictureCacheTest, ARecordingGetsTheDrawingItself) {
+  ScreenPictureCache kept;
   for (int round = 0; round < 2; ++round) {
     Recording rec(W, H);
     kept.Draw(rec.g, "same", [](Graphics& g) { Screen(g, "P1"); });

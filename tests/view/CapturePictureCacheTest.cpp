@@ -1,4 +1,4 @@
-#include "view/PictureStock.h"
+#include "view/CapturePictureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ std::unique_ptr<Picture> Used(int w, int h, double ratio = 1) {
 
 }  // namespace
 
-TEST(PictureStockTest, KeptPictureComesBackBlackAndOpaque) {
-  PictureStock stock;
+TEST(CapturePictureCacheTest, KeptPictureComesBackBlackAndOpaque) {
+  CapturePictureCache stock;
   auto used = Used(40, 30, 2);
   const Picture* kept = used.get();
   stock.Give(std::move(used));
@@ -43,7 +43,7 @@ TEST(PictureStockTest, KeptPictureComesBackBlackAndOpaque) {
   EXPECT_EQ(target->Pixel(30, 30), 0u);
 }
 
-TEST(PictureStockTest, OnlyPicturesOfTheSizeAskedForAreTaken) {
+TEST(CapturePictureCacheTest, OnlyPicturesOfTheSizeAskedForAreTaken) {
   struct Case {
     const char* asked;
     int w, h;
@@ -52,7 +52,7 @@ TEST(PictureStockTest, OnlyPicturesOfTheSizeAskedForAreTaken) {
   const Case cases[] = {{"wider", 41, 30, 1}, {"taller", 40, 31, 1}, {"denser", 40, 30, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked);
-    PictureStock stock;
+    CapturePictureCache stock;
     stock.Give(Used(40, 30));
     auto pic = stock.Take(c.w, c.h, c.ratio);
     ASSERT_TRUE(pic);
@@ -62,19 +62,19 @@ TEST(PictureStockTest, OnlyPicturesOfTheSizeAskedForAreTaken) {
     EXPECT_EQ(pic->Pixel(0, 0), 0u);
     EXPECT_EQ(stock.Kept().size(), 1u);
   }
-  PictureStock stock;
+  CapturePictureCache stock;
   EXPECT_FALSE(stock.Take(0, 10, 1));
 }
 
-TEST(PictureStockTest, KeepsTheLatestTwoOfTheLatestSize) {
-  PictureStock stock;
+TEST(CapturePictureCacheTest, KeepsTheLatestTwoOfTheLatestSize) {
+  CapturePictureCache stock;
   stock.Give(nullptr);
   EXPECT_TRUE(stock.Kept().empty());
   for (int i = 0; i < 3; ++i) stock.Give(Used(40, 30));
   auto newest = Used(40, 30);
   const Picture* last = newest.get();
   stock.Give(std::move(newest));
-  ASSERT_EQ(stock.Kept().size(), PictureStock::Capacity);
+  ASSERT_EQ(stock.Kept().size(), CapturePictureCache::Capacity);
   EXPECT_EQ(stock.Kept().back().get(), last);
   // A window of another size: what was kept no longer fits.
   stock.Give(Used(50, 30));

@@ -1,4 +1,4 @@
-#include "render/RememberedText.h"
+#include "render/TextPixelCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +121,7 @@ void DrawAndKeep(QPainter& painter, QImage& image, const Look& look, const QRect
 
 }  // namespace
 
-bool RememberedText::Draw(QPainter& painter, const std::string& text, const GlyphLine& line,
+bool TextPixelCache::Draw(QPainter& painter, const std::string& text, const GlyphLine& line,
                           const QPointF& origin) {
   const PainterPixels pixels(painter);
   QImage* image = pixels.Image();

@@ -17,7 +17,7 @@ namespace render {
 // left. Drawn again in that look over the same pixels, the pixels it left
 // are copied back, which costs a small part of filling the outlines; over
 // other pixels, it is drawn anew. Text drawn once costs what it did.
-class RememberedText {
+class TextPixelCache {
  public:
   // Draws the line at origin with the painter's pen, as its Draw would;
   // text names the line's font, tracing and characters. False, with

@@ -1,4 +1,4 @@
-#include "view/ScreenState.h"
+#include "view/ScreenPictures.h"
 
 #include "platform/Graphics.h"
 #include "view/ImagePlayEffectsLibrary.h"
@@ -16,9 +16,9 @@ std::unique_ptr<platform::Picture> overlay(int maskLevel) {
 
 }  // namespace
 
-ScreenState::ScreenState() : pDarkOverlay(overlay(0x3F)), pDarkGlossOverlay(overlay(0xEC)) {}
+ScreenPictures::ScreenPictures() : pDarkOverlay(overlay(0x3F)), pDarkGlossOverlay(overlay(0xEC)) {}
 
-void ScreenState::ShadeTitle(platform::Graphics& g, int x, int y, double width) {
+void ScreenPictures::ShadeTitle(platform::Graphics& g, int x, int y, double width) {
   const int height = ToPixels(g.TextHeight());
   if (!pPausedGloss || pPausedGloss->Height() != height) {
     pPausedGloss = platform::Picture::Create(1, height);

@@ -1,10 +1,10 @@
 // The measuring caches drop the entry used longest ago, not everything.
-#include "render/LruCache.h"
+#include "render/TextMeasureCache.h"
 
 #include <gtest/gtest.h>
 
-TEST(LruCacheTest, DropsTheEntryUsedLongestAgo) {
-  render::LruCache<int> cache(3);
+TEST(TextMeasureCacheTest, DropsTheEntryUsedLongestAgo) {
+  render::TextMeasureCache<int> cache(3);
   cache.Put("a", 1);
   cache.Put("b", 2);
   cache.Put("c", 3);
@@ -18,8 +18,8 @@ TEST(LruCacheTest, DropsTheEntryUsedLongestAgo) {
   EXPECT_EQ(cache.Find("d"), 4);
 }
 
-TEST(LruCacheTest, EmptyCacheKeepsNothing) {
-  render::LruCache<int> cache(0);
+TEST(TextMeasureCacheTest, EmptyCacheKeepsNothing) {
+  render::TextMeasureCache<int> cache(0);
   cache.Put("a", 1);
   EXPECT_EQ(cache.Find("a"), std::nullopt);
   EXPECT_EQ(cache.Size(), 0u);

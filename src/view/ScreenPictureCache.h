@@ -13,14 +13,14 @@ class Picture;
 // size and copied from it while what it shows stays the same: a screen
 // that changes only with its content (a table, a version) and the view's
 // size is drawn once and then costs one copy.
-class KeptDrawing {
+class ScreenPictureCache {
  public:
-  KeptDrawing();
-  ~KeptDrawing();
-  KeptDrawing(const KeptDrawing&) = delete;
-  KeptDrawing& operator=(const KeptDrawing&) = delete;
-  KeptDrawing(KeptDrawing&&) noexcept;
-  KeptDrawing& operator=(KeptDrawing&&) noexcept;
+  ScreenPictureCache();
+  ~ScreenPictureCache();
+  ScreenPictureCache(const ScreenPictureCache&) = delete;
+  ScreenPictureCache& operator=(const ScreenPictureCache&) = delete;
+  ScreenPictureCache(ScreenPictureCache&&) noexcept;
+  ScreenPictureCache& operator=(ScreenPictureCache&&) noexcept;
 
   // Draws onto g what draw draws on a surface of g's size. draw must set
   // every pixel and depend on nothing but key, g's size and pixel ratio;

@@ -13,7 +13,7 @@ struct Font;
 // at every paint, and shaping them (with a fallback font for the circled
 // digits) cost more than drawing their glyphs. Up to MaxLines are kept;
 // the glyphs hold the toolkit's fonts, so they go with the application.
-class ShapedLines {
+class ShapedTextCache {
  public:
   struct Line {
     QList<QGlyphRun> runs;

@@ -16,9 +16,9 @@ namespace render {
 // dropped first. A paint that measures more texts than the cache holds
 // then loses only its own oldest entries, not everything kept.
 template <typename Value>
-class LruCache {
+class TextMeasureCache {
  public:
-  explicit LruCache(size_t capacity) : capacity(capacity) {}
+  explicit TextMeasureCache(size_t capacity) : capacity(capacity) {}
 
   std::optional<Value> Find(const std::string& key) {
     const auto found = index.find(key);

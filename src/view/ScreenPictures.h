@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Picture.h"
+#include "view/ScreenPictureCache.h"
+
+namespace platform {
+class Graphics;
+}
+
+// The pictures the screens derive once and keep between drawings, each
+// made again only when the size it depends on changes.
+class ScreenPictures {
+ public:
+  ScreenPictures();
+
+  // Lays the gloss over a large title just drawn at (x, y), width wide in
+  // g's current font: transparent at the top, towards half dark at the foot.
+  void ShadeTitle(platform::Graphics& g, int x, int y, double width);
+
+  // The header's gradient and noise, its icons, the gloss over large
+  // titles, the screens' icons, and the two darkening overlays.
+  std::unique_ptr<platform::Picture> pHeader, pHeaderNoise;
+  std::unique_ptr<platform::Picture> pHelpIcon, pHighscoreIcon, pReloadIcon;
+  std::unique_ptr<platform::Picture> pPausedGloss, pBackArrow, pCloseIcon;
+  std::unique_ptr<platform::Picture> pDarkOverlay, pDarkGlossOverlay;
+  // The about or highscore screen as last drawn, copied while neither what
+  // it shows nor the view's size changes.
+  ScreenPictureCache ScreenCache;
+};
