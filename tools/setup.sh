@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-wayland weston
   # the sounds' decoder, and the encoder of the tests' sound files
   libmpg123-dev libmp3lame-dev
+  # the history of play: Qt SQL's SQLite driver; the sqlite3 shell holds a
+  # lock in the history's tests; time measures the export's memory
+  libqt6sql6-sqlite sqlite3 time
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-comfortaa fonts-dejavu-core fontconfig

@@ -72,6 +72,7 @@ void App::ShowGame() {
 }
 
 void App::ForgetGame() {
+  History.reset();
   Dialogs.reset();
   Presenter.reset();
   Commands.reset();
@@ -82,6 +83,8 @@ void App::Event_Open() {
   preferences.Load();
   gameManager.NewGame();
   ShowGame();
+  // Made before the saved game is restored, so that it hears of it.
+  History = std::make_unique<HistoryKeeper>(*gameManager.game);
   if (!preferences.GameData.empty()) {
     gameManager.game->SetState(preferences.GameData);
     gameManager.game->NewBoard(false, true, false);
@@ -102,6 +105,7 @@ void App::Event_Open() {
 void App::Event_Close() {
   if (const GameInstance* g = game(*this)) preferences.GameData = g->GetState();
   preferences.Save();
+  if (History) History->Quit();
 }
 
 void App::Event_Deactivate() {

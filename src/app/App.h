@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameDialogs.h"
+#include "app/HistoryKeeper.h"
 #include "app/MenuBar1.h"
 #include "app/WinHighscore.h"
 #include "game/GameManager.h"
@@ -51,6 +52,8 @@ class App : public ShellCommands {
   std::unique_ptr<GameCommands> Commands;
   std::shared_ptr<GamePresenter> Presenter;
   std::unique_ptr<GameDialogs> Dialogs;
+  // The history of play, made with the game at launch.
+  std::unique_ptr<HistoryKeeper> History;
   // The game windows open now, each kind at most once; a window clears its
   // own entry when it closes.
   GameWindow* NormalWindow = nullptr;

@@ -108,6 +108,7 @@ void GameInstance::SetState(const std::string& text) {
   if (!fits) DealBoard();
   const bool countdownFits = state.countDown >= 0 && state.countDown <= CountDownSeconds;
   CountDown = countdownFits ? state.countDown : CountDownSeconds;
+  Report([&](GameListener& l) { l.GameRestored(Score + 1); });
 }
 
 std::string GameInstance::GetState() const {
@@ -183,6 +184,7 @@ void GameInstance::DealBoard() {
 }
 
 void GameInstance::Constructor() {
+  if (!IsGameOver) ReportEnd(GameEnd::NewGame);
   GameEndDate.reset();
   IsGameOver = false;
   LastViewMode = ViewMode;
@@ -192,6 +194,7 @@ void GameInstance::Constructor() {
   AllowedShapes = {ShapeCode::Circle, ShapeCode::Square};
   DisabledShapes = {ShapeCode::Triangle, ShapeCode::Diamond, ShapeCode::Octagon};
   NewBoard(false, false, false);
+  Report([](GameListener& l) { l.GameStarted(); });
 }
 
 void GameInstance::DoBlankout() {
@@ -205,6 +208,7 @@ void GameInstance::DoBlankout() {
   BlankoutTargetPiece = platform::Random().InRange(0, static_cast<int>(std::max<int64_t>(cells - 1, 0)));
   DoingBlankout = true;
   ChangeEnds(Transition::BoardSlide, false);
+  Report([](GameListener& l) { l.BlankedOut(); });
 }
 
 AnswerOutcome GameInstance::ClickSelector(int32_t index) {
@@ -213,7 +217,12 @@ AnswerOutcome GameInstance::ClickSelector(int32_t index) {
     return AnswerOutcome::Refused;
   }
   const bool onBoard = BlankoutTargetPiece >= 0 && BlankoutTargetPiece < static_cast<int32_t>(Shape.size());
-  if (onBoard && Shape[static_cast<size_t>(BlankoutTargetPiece)] == AllowedShapes[static_cast<size_t>(index)]) {
+  const int32_t shown = onBoard ? Shape[static_cast<size_t>(BlankoutTargetPiece)] : ShapeCode::Empty;
+  const int32_t answered = AllowedShapes[static_cast<size_t>(index)];
+  const AnswerReport answer{Score + 1, BoardSize, AllowedShapes, BlankoutTargetPiece, shown, answered,
+                            onBoard && shown == answered};
+  Report([&](GameListener& l) { l.Answered(answer); });
+  if (answer.right) {
     AnswerRight();
     return AnswerOutcome::Right;
   }
@@ -232,7 +241,13 @@ void GameInstance::AnswerWrong() {
   GameEndDate = platform::Date::Now();
   IsGameOver = true;
   ChangeEnds(Transition::Fade, false);
+  ReportEnd(GameEnd::WrongAnswer);
   Report([](GameListener& l) { l.GameLost(); });
+}
+
+void GameInstance::ReportEnd(GameEnd how) const {
+  const GameEndReport end{how, Score + 1, BoardSize, AllowedShapes};
+  Report([&](GameListener& l) { l.GameEnded(end); });
 }
 
 void GameInstance::ChangeBegins() const {

@@ -120,6 +120,7 @@ class GameInstance {
   bool TimerRunning() const;
   void ChangeBegins() const;
   void ChangeEnds(Transition transition, bool reverse) const;
+  void ReportEnd(GameEnd how) const;
 
   std::vector<GameListener*> listeners;
 };

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "game/AnswerReport.h"
+#include "game/GameEndReport.h"
+
 // How a change of the screen is to be shown.
 enum class Transition { Fade, BoardSlide, ViewSlide };
 
@@ -28,4 +31,16 @@ class GameListener {
   virtual void GameLost() {}
   // An answer outside the selector row.
   virtual void AnswerRefused() {}
+
+  // For the history of play:
+  // A new game began (the first one begins before anyone listens).
+  virtual void GameStarted() {}
+  // A saved game was restored at this level (Score + 1).
+  virtual void GameRestored(int32_t /*level*/) {}
+  // The board is blanked out and shown so: the answer is awaited.
+  virtual void BlankedOut() {}
+  // An answer within the selector row, before its outcome is shown.
+  virtual void Answered(const AnswerReport& /*answer*/) {}
+  // The game ended; a lost game ends once, whatever starts the next one.
+  virtual void GameEnded(const GameEndReport& /*end*/) {}
 };

@@ -4,9 +4,12 @@
 # Xvfb RUNS times with a fresh home; the first run also starts with an
 # empty cache folder (as at a player's first launch), the later ones reuse
 # what the first one left there.
-# Usage: input_wait.sh PROGRAM [RUNS] [SECONDS]   (prints each run, ms)
+# With HISTORY naming a history file (tools/history makes one), each home
+# starts with a copy of it, which the game checks at launch.
+# Usage: [HISTORY=FILE] input_wait.sh PROGRAM [RUNS] [SECONDS]   (prints each run, ms)
 set -u
 program=$1 runs=${2:-5} seconds=${3:-2}
+history=${HISTORY:-}
 here=$(dirname "$0")
 source "$here/xvfb.sh"
 start_xvfb 1280x800
@@ -14,6 +17,11 @@ export XDG_CACHE_HOME=$work/cache
 for run in $(seq "$runs"); do
   export HOME=$work/home$run
   mkdir -p "$HOME"
+  if [ -n "$history" ]; then
+    data="$HOME/.local/share/Application Support/com.larkfen.pemola"
+    mkdir -p "$data"
+    cp "$history" "$data/history.sqlite"
+  fi
   setsid "$program" >/dev/null 2>&1 &
   pid=$!
   echo "run $run: $(/usr/bin/python3 "$here/input_wait.py" "$pid" 640 5 "$seconds")"
