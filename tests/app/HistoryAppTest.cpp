@@ -94,8 +94,13 @@ TEST_F(HistoryAppTest, GamesAreKeptOnceAcrossLaunches) {
   Launch();
   EXPECT_EQ(Game().Score, 5);
   ASSERT_NO_FATAL_FAILURE(PlayGame(0));
-  const std::optional<HistoryStatistics> s = app->History->Statistics();
-  ASSERT_TRUE(s.has_value());
+  // The launch checks the file, and the game just ended is written, on the
+  // history's own thread: the statistics are read once both are done.
+  std::optional<HistoryStatistics> s;
+  ASSERT_TRUE(WaitUntil([&] {
+    s = app->History->Statistics();
+    return s && s->gamesPlayed == 11;
+  }));
   EXPECT_EQ(s->gamesPlayed, 11);
   EXPECT_EQ(s->bestLevel, 6);
   ASSERT_EQ(s->recentGames.size(), 11u);
