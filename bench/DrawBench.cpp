@@ -119,7 +119,7 @@ void Prepare(GameInstance& game, int32_t boardSize) {
 }
 
 // The screens a player meets, each set up on a game in the countdown.
-enum class Screen { Countdown, Blankout, GameOver, Paused, About, Highscore };
+enum class Screen { Countdown, Blankout, GameOver, Paused, About, Highscore, Statistics };
 
 // Twenty highscores, one of them new, with dates: every column drawn.
 void FillHighscores(HighscoreManager& table) {
@@ -135,6 +135,27 @@ void FillHighscores(HighscoreManager& table) {
   }
 }
 
+// The statistics of a long-played history: a hundred recent games, eighty
+// levels reached, every shape asked and answer times at every level.
+HistoryStatistics LongHistory() {
+  HistoryStatistics s;
+  for (int i = 0; i < HistoryStatistics::RecentGames; ++i)
+    s.recentGames.push_back({i, 5 + (i * 37) % 60, 1000 + i / 7, 60, 30.5, 7});
+  for (int level = 1; level <= 80; ++level) s.gamesAtLevel.push_back(1000 / level);
+  s.medianLevel = 12;
+  s.bestLevel = 80;
+  for (int shown = 0; shown < HistoryStatistics::Shapes; ++shown)
+    for (int answered = 0; answered < HistoryStatistics::Shapes; ++answered)
+      s.confusion[size_t(shown)][size_t(answered)] = shown == answered ? 40000 : 1200 + 10 * answered;
+  for (int level = 1; level <= 80; ++level) s.answerTimes.push_back({level, 5000, 900.0 + level * 25});
+  s.gamesPlayed = 100000;
+  s.playedMs = int64_t(900) * 3600 * 1000;
+  s.daysPlayed = 365;
+  s.currentRun = 12;
+  s.longestRun = 48;
+  return s;
+}
+
 void Show(GameInstance& game, Screen screen, HighscoreManager& table) {
   switch (screen) {
     case Screen::Countdown: break;
@@ -143,6 +164,7 @@ void Show(GameInstance& game, Screen screen, HighscoreManager& table) {
     case Screen::Paused: game.tmr->SetMode(platform::Timer::Off); break;
     case Screen::About: game.ViewMode = ViewModes::About; break;
     case Screen::Highscore: FillHighscores(table); game.ViewMode = ViewModes::Highscore; break;
+    case Screen::Statistics: game.ViewMode = ViewModes::Statistics; break;
   }
 }
 
@@ -167,9 +189,11 @@ void BM_DrawScreen(benchmark::State& state, Screen screen) {
   Show(game, screen, table);
   ScreenLayout kept;
   ScreenPictures keptPictures;
+  const std::optional<HistoryStatistics> statistics = LongHistory();
   auto target = platform::Picture::Create(w, h);
-  GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics());  // the derived pictures are made once
-  for (auto _ : state) GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics());
+  // The derived pictures are made once.
+  GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics(), statistics);
+  for (auto _ : state) GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics(), statistics);
 }
 
 // A transition's capture of the countdown: a new picture of the view's
@@ -277,6 +301,7 @@ BENCHMARK_CAPTURE(BM_DrawScreen, gameover, Screen::GameOver)->VIEW_SIZES->Unit(b
 BENCHMARK_CAPTURE(BM_DrawScreen, paused, Screen::Paused)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawScreen, about, Screen::About)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawScreen, highscore, Screen::Highscore)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreen, statistics, Screen::Statistics)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaptureScreen)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrameInParts)->VIEW_SIZES->Unit(benchmark::kMillisecond);

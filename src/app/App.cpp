@@ -8,7 +8,9 @@
 #include "app/TimerDelayPreload.h"
 #include "app/WinGame.h"
 #include "app/WinGameFullscreen.h"
+#include "platform/Alerts.h"
 #include "platform/Application.h"
+#include "platform/SaveFileDialog.h"
 #include "platform/Url.h"
 #include "app/WinHighscore.h"
 #include "view/GameView.h"
@@ -31,6 +33,8 @@ const std::map<std::string, void (*)(App&)>& MenuHandlers() {
       {"FileReload", [](App& app) { withCommands(app, &GameCommands::Reload); }},
       {"FilePauseResume", [](App& app) { withCommands(app, &GameCommands::TogglePause); }},
       {"FileHighscore", [](App& app) { withCommands(app, &GameCommands::ToggleHighscore); }},
+      {"FileStatistics", [](App& app) { withCommands(app, &GameCommands::ToggleStatistics); }},
+      {"FileExportHistory", [](App& app) { app.ExportHistory(); }},
       {"FileAbout", [](App& app) { withCommands(app, &GameCommands::ToggleAbout); }},
       {"FileClose", [](App& app) { app.Quit(); }},
       {"FileMute", [](App& app) { app.ToggleMute(); }},
@@ -68,6 +72,7 @@ void App::ShowGame() {
   if (Presenter || !gameManager.game) return;
   Commands = std::make_unique<GameCommands>(*gameManager.game, preferences, *this);
   Presenter = std::make_shared<GamePresenter>(*gameManager.game, preferences, highscoreManager, *Commands);
+  Presenter->StatisticsSource = [this] { return History ? History->Statistics() : std::nullopt; };
   Dialogs = std::make_unique<GameDialogs>(*this, *gameManager.game, *Presenter, [this] { WinHighscore::Show(*this); });
 }
 
@@ -153,6 +158,20 @@ void App::LaunchFeedback() { platform::ShowURL("http://www.larkfen.com/contact.h
 void App::ToggleMute() { preferences.SoundMute = !preferences.SoundMute; }
 
 void App::Quit() { platform::Application::RequestQuit(0); }
+
+// The export is written on the history's thread; only a failure is told.
+void App::ExportHistory() {
+  if (!History) return;
+  platform::SaveFileDialog dialog;
+  dialog.Caption = "Export History";
+  dialog.SuggestedName = "pemola-history.csv";
+  dialog.Filter = "CSV files (*.csv)";
+  const std::optional<std::string> path = dialog.ShowModal();
+  if (!path) return;
+  History->Export(*path, [](const HistoryExport::Result& result) {
+    if (!result.ok) platform::MsgBox(result.error);
+  });
+}
 
 // While the name dialog is open the lost game waits for its answer, which
 // starts the next game.

@@ -93,6 +93,9 @@ class App : public ShellCommands {
   bool AwaitsName() const override;
   void FollowLostGame() override;
 
+  // Asks where, then writes every game and answer kept as CSV there.
+  void ExportHistory();
+
   static void LaunchWebsite();
   static void LaunchFeedback();
   static void LaunchShareOnFacebook();

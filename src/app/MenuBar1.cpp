@@ -17,6 +17,8 @@ Menu Untitled0() {
            {"UntitledSeparator0", "-", ""},
            {"FilePauseResume", "Pause/Resume", "Cmd+P"},
            {"FileHighscore", "Highscore", "Cmd+Shift+H"},
+           {"FileStatistics", "Statistics", "Cmd+Shift+S"},
+           {"FileExportHistory", "Export History...", ""},
            {"UntitledSeparator", "-", ""},
            {"FileMute", "Mute", "Cmd+M"},
            {"UntitledSeparator1", "-", ""},

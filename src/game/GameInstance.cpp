@@ -309,6 +309,8 @@ void GameInstance::ToggleAbout() { ToggleScreen(ViewModes::About); }
 
 void GameInstance::ToggleHighscore() { ToggleScreen(ViewModes::Highscore); }
 
+void GameInstance::ToggleStatistics() { ToggleScreen(ViewModes::Statistics); }
+
 // Leaves the screen when it is shown, else opens it (from the game or the
 // other screen), stopping a running countdown without dropping it.
 void GameInstance::ToggleScreen(int32_t screen) {

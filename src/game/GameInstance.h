@@ -35,6 +35,7 @@ namespace ViewModes {
 inline constexpr int32_t Game = 0;
 inline constexpr int32_t About = 1;
 inline constexpr int32_t Highscore = 2;
+inline constexpr int32_t Statistics = 3;
 }  // namespace ViewModes
 
 // The one running game: its board, the shapes in play, the score, the
@@ -76,9 +77,10 @@ class GameInstance {
   void TimerToggle();
   bool IsPaused() const;
   void TimerPause();
-  // Show or leave the about and the highscore screen.
+  // Show or leave the about, the highscore and the statistics screen.
   void ToggleAbout();
   void ToggleHighscore();
+  void ToggleStatistics();
   // A new board of the same level.
   void BoardReload();
 

@@ -37,11 +37,17 @@ void GameCommands::ToggleHighscore() {
   if (!Waits()) game.ToggleHighscore();
 }
 
+void GameCommands::ToggleStatistics() {
+  if (!Waits()) game.ToggleStatistics();
+}
+
 void GameCommands::LeaveScreen() {
   if (game.ViewMode == ViewModes::About)
     ToggleAbout();
   else if (game.ViewMode == ViewModes::Highscore)
     ToggleHighscore();
+  else if (game.ViewMode == ViewModes::Statistics)
+    ToggleStatistics();
 }
 
 void GameCommands::Skip() {

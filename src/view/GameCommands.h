@@ -21,7 +21,8 @@ class GameCommands {
   void TogglePause();
   void ToggleAbout();
   void ToggleHighscore();
-  // Back to the game from the about or the highscore screen.
+  void ToggleStatistics();
+  // Back to the game from the about, the highscore or the statistics screen.
   void LeaveScreen();
   // The space bar: ends the countdown at once, or during the blankout deals
   // another board of the same level, silently.

@@ -30,7 +30,9 @@ void GamePresenter::Detach(const platform::Canvas* view) {
   if (ViewRef == view) ViewRef = nullptr;
 }
 
-void GamePresenter::Paint(platform::Graphics& g) { GameScreen::Draw(game, highscores, preferences.KeyboardHint, Layout, Pictures, g); }
+void GamePresenter::Paint(platform::Graphics& g) {
+  GameScreen::Draw(game, highscores, preferences.KeyboardHint, Layout, Pictures, g, shownStatistics);
+}
 
 void GamePresenter::KeyDown(const std::string& key) { KeyMap::KeyDown(game, commands, key); }
 
@@ -144,7 +146,12 @@ void GamePresenter::Play(platform::Sound* sound, int volume) const {
 
 void GamePresenter::ChangeBegins() { AnimSetup(); }
 
-void GamePresenter::ChangeEnds(Transition transition, bool reverse) { AnimDo(transition, reverse); }
+// The statistics are read as their screen opens, before it is drawn.
+void GamePresenter::ChangeEnds(Transition transition, bool reverse) {
+  if (game.ViewMode == ViewModes::Statistics && game.LastViewMode != ViewModes::Statistics)
+    shownStatistics = StatisticsSource ? StatisticsSource() : std::nullopt;
+  AnimDo(transition, reverse);
+}
 
 void GamePresenter::Changed() {
   if (ViewRef) ViewRef->Refresh();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "game/GameListener.h"
+#include "store/HistoryStatistics.h"
 #include "view/ScreenLayout.h"
 #include "view/ScreenPictures.h"
 #include "view/TransitionPlayer.h"
@@ -41,6 +44,9 @@ class GamePresenter : public GameListener {
 
   // Draws the current screen on a surface of the view's size.
   void Paint(platform::Graphics& g);
+  // Where the statistics screen's figures come from; read once each time
+  // the screen opens and kept while it is shown.
+  std::function<std::optional<HistoryStatistics>()> StatisticsSource;
   // A key typed in the view, as a one-character string.
   void KeyDown(const std::string& key);
 
@@ -83,4 +89,5 @@ class GamePresenter : public GameListener {
   const Preferences& preferences;
   const HighscoreManager& highscores;
   GameCommands& commands;
+  std::optional<HistoryStatistics> shownStatistics;
 };

@@ -13,6 +13,7 @@
 #include "view/AboutScreen.h"
 #include "view/HeaderBar.h"
 #include "view/HighscoreScreen.h"
+#include "view/StatisticsScreen.h"
 #include "view/ImagePlayEffectsLibrary.h"
 #include "view/PictureAssets.h"
 #include "view/ToPixels.h"
@@ -81,13 +82,13 @@ double PausedWordSize(platform::Graphics& g, int side) {
 }
 
 void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenLayout& layout,
-          ScreenPictures& pictures,
-          platform::Graphics& g) {
+          ScreenPictures& pictures, platform::Graphics& g, const std::optional<HistoryStatistics>& statistics) {
   const int W = g.Width();
   const int H = g.Height();
   layout.HeaderHeight = 0;
   if (game.ViewMode == ViewModes::About) return AboutScreen::DrawAbout(layout, pictures, g);
   if (game.ViewMode == ViewModes::Highscore) return HighscoreScreen::DrawHighscore(table, layout, pictures, g);
+  if (game.ViewMode == ViewModes::Statistics) return StatisticsScreen::DrawStatistics(statistics, layout, pictures, g);
   pictures.ScreenCache.Forget();
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, W, H);

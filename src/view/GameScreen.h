@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "store/HistoryStatistics.h"
 
 class GameInstance;
 class HighscoreManager;
@@ -20,12 +23,13 @@ inline constexpr const char* PausedWord = "PAUSED";
 // The pause screen's word is never set larger than this.
 inline constexpr int MaxPausedWordSize = 4095;
 
-// The whole view: the game screen, the about screen or the highscore screen
-// showing table. The selector numbers its pieces while keyboardHint is at
-// most 1 (the player has used the digit keys at most once).
+// The whole view: the game screen, the about screen, the highscore screen
+// showing table or the statistics screen showing statistics (none: they
+// cannot be read now). The selector numbers its pieces while keyboardHint
+// is at most 1 (the player has used the digit keys at most once).
 void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenLayout& layout,
-          ScreenPictures& pictures,
-           platform::Graphics& g);
+          ScreenPictures& pictures, platform::Graphics& g,
+          const std::optional<HistoryStatistics>& statistics = std::nullopt);
 // The size of the pause screen's word over a board side pixels wide, in
 // the game's font (which it sets on g): the largest size from 12 up at
 // which the word is at most side wide, and 11 when even 12 is wider.

@@ -22,10 +22,11 @@ bool isDigit(char key) { return std::string_view("12345").find(key) != std::stri
 // Tried from the top; the first row that applies is taken, and a key no
 // row takes does nothing. Whether a command can act now (a digit answers
 // only during the blankout) is the command's to decide.
-const std::array<Row, 9> Rows = {{
+const std::array<Row, 10> Rows = {{
     {[](const GameInstance&, char k) { return k == 'p'; }, [](GameCommands& c, char) { c.TogglePause(); }},
     {[](const GameInstance&, char k) { return k == 'h'; }, [](GameCommands& c, char) { c.ToggleHighscore(); }},
     {[](const GameInstance&, char k) { return k == 'i'; }, [](GameCommands& c, char) { c.ToggleAbout(); }},
+    {[](const GameInstance&, char k) { return k == 's'; }, [](GameCommands& c, char) { c.ToggleStatistics(); }},
     {[](const GameInstance& g, char) { return !onGameScreen(g); }, [](GameCommands& c, char) { c.LeaveScreen(); }},
     {[](const GameInstance& g, char) { return g.IsPaused(); }, [](GameCommands& c, char) { c.TogglePause(); }},
     {[](const GameInstance& g, char k) { return k == Escape && onGameScreen(g); },

@@ -6,16 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <memory>
 #include <sys/stat.h>
 
 #include "app/HistoryKeeper.h"
 #include "app/WinHighscore.h"
 #include "platform/Dialog.h"
+#include "platform/Files.h"
+#include "platform/SaveFileDialog.h"
 #include "platform/SqlDatabase.h"
 #include "support/GamePlay.h"
 #include "support/HistoryFixture.h"
 #include "support/Recorders.h"
+#include "support/RecordingSurface.h"
 #include "support/StoreObjects.h"
 #include "support/StoreState.h"
 #include "support/TestApp.h"
@@ -158,3 +162,44 @@ TEST_F(HistoryAppTest, AnUnreadableHistoryIsToldOnceWhilePlayGoesOn) {
 }
 
 }  // namespace
+
+// The player's own way to the history: the Game menu's Statistics opens
+// the screen with the games played, and Export History writes them where
+// the save dialog says.
+TEST_F(HistoryAppTest, TheMenuShowsAndExportsTheGamesPlayed) {
+  Launch();
+  FakeCanvas canvas;
+  app->Presenter->Attach(&canvas);
+  for (int game = 0; game < 10; ++game) ASSERT_NO_FATAL_FAILURE(PlayGame(game % 3));
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto s = app->History->Statistics();
+    return s && s->gamesPlayed == 10;
+  }));
+
+  app->MenuAction("FileStatistics");
+  EXPECT_EQ(Game().ViewMode, ViewModes::Statistics);
+  Recording rec(1280, 800);
+  app->Presenter->Paint(rec.g);
+  EXPECT_NE(rec.drawing().Find("Level of the last 10 games"), nullptr);
+  app->MenuAction("FileStatistics");
+  EXPECT_EQ(Game().ViewMode, ViewModes::Game);
+
+  const std::string csv = QDir::home().filePath("games.csv").toStdString();
+  std::vector<std::string> asked;
+  platform::SaveFileDialog::SetHandler([&](const platform::SaveFileDialog& d) {
+    asked.push_back(d.SuggestedName);
+    return asked.size() == 1 ? std::optional<std::string>() : std::optional<std::string>(csv);
+  });
+  app->MenuAction("FileExportHistory");  // cancelled: nothing written
+  app->MenuAction("FileExportHistory");
+  platform::SaveFileDialog::SetHandler(nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"pemola-history.csv", "pemola-history.csv"}));
+  ASSERT_TRUE(WaitUntil([&] { return platform::ItemExists(csv); }));
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  int games = 0;
+  while (!file.atEnd()) games += file.readLine().startsWith("game,");
+  EXPECT_EQ(games, 10);
+  EXPECT_TRUE(recorders.messages.empty());
+  Quit();
+}

@@ -107,6 +107,7 @@ TEST_F(ShellTest, MenuEntriesInOrder) {
       {"FileNewGame", "New Game", "Ctrl+N"},          {"FileReload", "Reload this Level", "Ctrl+R"},
       {"FileClose", "Close Window", "Ctrl+W"},        {"UntitledSeparator0", "-", ""},
       {"FilePauseResume", "Pause/Resume", "Ctrl+P"},  {"FileHighscore", "Highscore", "Ctrl+Shift+H"},
+      {"FileStatistics", "Statistics", "Ctrl+Shift+S"}, {"FileExportHistory", "Export History...", ""},
       {"UntitledSeparator", "-", ""},                 {"FileMute", "Mute", "Ctrl+M"},
       {"UntitledSeparator1", "-", ""},                {"FileFullscreen", "Fullscreen", "Ctrl+F"},
       {"FileQuit", "&Quit", "Ctrl+Q"},                {"FileAbout", "About", ""},

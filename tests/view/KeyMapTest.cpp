@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Start { Countdown, Paused, BlankedOut, About, Highscore };
+enum class Start { Countdown, Paused, BlankedOut, About, Highscore, Statistics };
 
 struct Outcome {
   int32_t viewMode;
@@ -31,7 +31,7 @@ struct Case {
 };
 
 const char* StartName(Start s) {
-  static const char* const names[] = {"countdown", "paused", "blanked out", "about", "highscore"};
+  static const char* const names[] = {"countdown", "paused", "blanked out", "about", "highscore", "statistics"};
   return names[static_cast<int>(s)];
 }
 
@@ -55,6 +55,9 @@ class KeyMapTest : public testing::TestWithParam<Case> {
         break;
       case Start::Highscore:
         game.ToggleHighscore();
+        break;
+      case Start::Statistics:
+        game.ToggleStatistics();
         break;
     }
   }
@@ -100,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"i", Start::Countdown, {1, true, false}}, Case{"I", Start::About, {0, true, false}},
         Case{"h", Start::About, {2, true, false}}, Case{"i", Start::Highscore, {1, true, false}},
         Case{"h", Start::BlankedOut, {2, false, true}},
+        // "s" opens and leaves the statistics screen as they do theirs.
+        Case{"s", Start::Countdown, {3, true, false}}, Case{"S", Start::Statistics, {0, true, false}},
+        Case{"s", Start::About, {3, true, false}}, Case{"h", Start::Statistics, {2, true, false}},
+        Case{"x", Start::Statistics, {0, true, false}}, Case{Escape.c_str(), Start::Statistics, {0, true, false}},
         // While paused they open their screen and the game stays paused.
         Case{"h", Start::Paused, {2, true, false}}, Case{"i", Start::Paused, {1, true, false}},
         // Any other key leaves a screen, or resumes a paused game.

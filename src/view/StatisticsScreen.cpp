@@ -1,0 +1,344 @@
+#include "view/StatisticsScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "game/GameInstance.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "store/HistoryStatistics.h"
+#include "view/GameScreen.h"
+#include "view/HeaderBar.h"
+#include "view/PictureAssets.h"
+#include "view/ScreenLayout.h"
+#include "view/ScreenPictures.h"
+#include "view/ToPixels.h"
+
+namespace StatisticsScreen {
+namespace {
+
+// The game's own colours: white and near-white text, the highscore
+// screen's grey rules and its pale green for what stands out.
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t Text = 0xEEEEEE;
+constexpr uint32_t CaptionGrey = 0x9F9F9F;
+constexpr uint32_t Rule = 0x3F3F3F;
+constexpr uint32_t Bar = 0x5F5F5F;
+constexpr uint32_t Average = 0xEEEEEE;
+constexpr uint32_t Best = 0xD6FFD3;
+constexpr uint32_t Diagonal = 0x202020;
+
+struct Box {
+  int x, y, w, h;
+};
+
+int BarHeight(platform::Graphics& g, double size) {
+  g.SetTextFont("System");
+  g.SetTextSize(size);
+  return ToPixels(g.TextHeight() + 4);
+}
+
+void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
+  HeaderBar::DrawBackground(pictures, g, W, HH);
+  g.SetTextFont(GameScreen::FontName);
+  const std::string title = "Statistics";
+  const int x = ToPixels(W / 2.0 - g.StringWidth(title) / 2);
+  const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
+  g.SetForeColor(Black);
+  g.DrawString(title, x, ty + 1);
+  g.SetForeColor(0xFFFFFF);
+  g.DrawString(title, x, ty);
+  if (!pictures.pBackArrow && PictureAssets::LargeArrowLeft())
+    pictures.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), 0xFFFFFF);
+  const int A = ToPixels(std::max(9, HH - 8));
+  g.SetForeColor(Rule);
+  g.DrawLine(ToPixels(A * 1.4), 0, ToPixels(A * 1.4), HH - 4);
+  if (const platform::Picture* arrow = pictures.pBackArrow.get())
+    g.DrawPicture(*arrow, ToPixels(A * 0.2), ToPixels(HH / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(), arrow->Height());
+  HeaderBar::DrawGlossAndNoise(pictures, g, W, HH);
+}
+
+std::string Whole(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", value);
+  return text;
+}
+
+std::string Percent(double share) { return Whole(share * 100) + "%"; }
+
+std::string Seconds(double ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", ms / 1000);
+  return text;
+}
+
+std::string Days(int32_t days) { return std::to_string(days) + (days == 1 ? " day" : " days"); }
+
+// Lines and bars are rectangles a whole number of pixels thick, so that
+// they stay crisp at every size; thickness grows with the view.
+int Thickness(const Box& box) { return std::max(1, ToPixels(std::min(box.w, box.h) / 150.0)); }
+
+void Fill(platform::Graphics& g, uint32_t colour, int x, int y, int w, int h) {
+  g.SetForeColor(colour);
+  g.FillRect(x, y, std::max(0, w), std::max(0, h));
+}
+
+void DrawCaption(platform::Graphics& g, const std::string& text, const Box& box, double size) {
+  g.SetTextFont(GameScreen::FontName);
+  g.SetTextSize(size);
+  g.SetForeColor(CaptionGrey);
+  g.DrawString(text, box.x, box.y + g.TextAscent(), box.w, true);
+}
+
+// The part of a panel below its caption, and the axis along its foot.
+Box PlotArea(platform::Graphics& g, const Box& panel, double size) {
+  g.SetTextSize(size);
+  const int top = panel.y + ToPixels(g.TextHeight() * 1.3);
+  const Box plot{panel.x, top, panel.w, panel.y + panel.h - top - ToPixels(g.TextHeight() * 1.2)};
+  Fill(g, Rule, plot.x, plot.y + plot.h, plot.w, Thickness(panel));
+  return plot;
+}
+
+int YFor(const Box& plot, double value, double top) {
+  return plot.y + plot.h - ToPixels(plot.h * std::clamp(value / top, 0.0, 1.0));
+}
+
+// A step line across the games of each day: its value for the day.
+template <class ValueOf>
+void DrawDayLine(platform::Graphics& g, const std::vector<HistoryStatistics::RecentGame>& games, const Box& plot,
+                 double slot, double top, uint32_t colour, ValueOf valueOf) {
+  const int t = Thickness(plot);
+  int lastY = -1;
+  for (size_t i = 0; i < games.size(); ++i) {
+    const int y = YFor(plot, valueOf(games[i]), top);
+    const int x = plot.x + ToPixels(slot * double(i));
+    const int next = plot.x + ToPixels(slot * double(i + 1));
+    Fill(g, colour, x, y - t / 2, next - x, t);
+    if (lastY >= 0 && lastY != y) Fill(g, colour, x - t / 2, std::min(lastY, y) - t / 2, t, std::abs(lastY - y) + t);
+    lastY = y;
+  }
+}
+
+void DrawRecentGames(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
+  const auto& games = s.recentGames;
+  DrawCaption(g, "Level of the last " + std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"), panel,
+          size);
+  const Box plot = PlotArea(g, panel, size);
+  int32_t top = 1;
+  for (const auto& game : games) top = std::max(top, game.level);
+  const double slot = plot.w / double(std::max<size_t>(games.size(), 1));
+  const int gap = slot >= 4 ? std::max(1, ToPixels(slot / 5)) : 0;
+  for (size_t i = 0; i < games.size(); ++i) {
+    const int x = plot.x + ToPixels(slot * double(i));
+    const int y = YFor(plot, games[i].level, top);
+    Fill(g, Bar, x, y, ToPixels(slot * double(i + 1)) - ToPixels(slot * double(i)) - gap, plot.y + plot.h - y);
+  }
+  DrawDayLine(g, games, plot, slot, top, Average, [](const auto& game) { return game.dayAverage; });
+  DrawDayLine(g, games, plot, slot, top, Best, [](const auto& game) { return double(game.dayBest); });
+  g.SetTextFont("System");
+  g.SetTextSize(size * 0.85);
+  const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
+  g.SetForeColor(Best);
+  g.DrawString("best of the day", plot.x, foot);
+  g.SetForeColor(Average);
+  g.DrawString("average of the day", plot.x + g.StringWidth("best of the day  "), foot);
+  g.SetForeColor(CaptionGrey);
+  const std::string highest = "up to level " + std::to_string(top);
+  g.DrawString(highest, plot.x + plot.w - g.StringWidth(highest), foot);
+}
+
+// A marker across the histogram at a level, with its name at its top.
+void DrawLevelMarker(platform::Graphics& g, const Box& plot, double slot, double level, uint32_t colour,
+                     const std::string& label, bool labelLeft) {
+  const int t = Thickness(plot);
+  const int x = plot.x + ToPixels(slot * (level - 0.5));
+  Fill(g, colour, x - t / 2, plot.y, t, plot.h);
+  g.SetForeColor(colour);
+  const double w = g.StringWidth(label);
+  const double lx = std::clamp(labelLeft ? x - w - 2 * t : x + 2.0 * t, double(plot.x), plot.x + plot.w - w);
+  g.DrawString(label, lx, plot.y + g.TextAscent());
+}
+
+void DrawLevels(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
+  DrawCaption(g, "Levels reached in all games", panel, size);
+  const Box plot = PlotArea(g, panel, size);
+  const auto& counts = s.gamesAtLevel;
+  int64_t most = 1;
+  for (const int64_t n : counts) most = std::max(most, n);
+  const double slot = plot.w / double(std::max<size_t>(counts.size(), 1));
+  const int gap = slot >= 4 ? std::max(1, ToPixels(slot / 6)) : 0;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const int x = plot.x + ToPixels(slot * double(i));
+    const int y = YFor(plot, double(counts[i]), double(most));
+    Fill(g, Bar, x, y, ToPixels(slot * double(i + 1)) - ToPixels(slot * double(i)) - gap, plot.y + plot.h - y);
+  }
+  g.SetTextFont("System");
+  g.SetTextSize(size * 0.85);
+  DrawLevelMarker(g, plot, slot, s.medianLevel, Average, "median " + Whole(s.medianLevel), true);
+  DrawLevelMarker(g, plot, slot, s.bestLevel, Best, "best " + std::to_string(s.bestLevel), false);
+  const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
+  g.SetForeColor(CaptionGrey);
+  g.DrawString("level 1", plot.x, foot);
+  const std::string last = "level " + std::to_string(counts.size());
+  g.DrawString(last, plot.x + plot.w - g.StringWidth(last), foot);
+}
+
+// Rows: the shape that stood in the asked cell; columns: the shape answered;
+// the last column: how often that shape was answered wrongly.
+void DrawShapes(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
+  DrawCaption(g, "Shape that stood there, and the shape answered", panel, size);
+  g.SetTextSize(size);
+  const int top = panel.y + ToPixels(g.TextHeight() * 1.3);
+  constexpr int N = HistoryStatistics::Shapes;
+  const double cell = std::min((panel.h - (top - panel.y)) / double(N + 1), panel.w / (N + 2.6));
+  const int piece = ToPixels(cell * 0.7);
+  // The table stands in the middle of its panel, under the caption.
+  const Box box{panel.x + ToPixels((panel.w - cell * (N + 2.6)) / 2), panel.y, panel.w, panel.h};
+  g.SetTextFont("System");
+  g.SetTextSize(std::max(8.0, cell * 0.32));
+  for (int i = 0; i < N; ++i) {
+    const int column = box.x + ToPixels(cell * (i + 1));
+    const int row = top + ToPixels(cell * (i + 1));
+    GameScreen::DrawPiece(g, i + 1, column + ToPixels((cell - piece) / 2), top + ToPixels((cell - piece) / 2), piece,
+                          false);
+    GameScreen::DrawPiece(g, i + 1, box.x + ToPixels((cell - piece) / 2), row + ToPixels((cell - piece) / 2), piece,
+                          false);
+  }
+  const int ruleWidth = ToPixels(cell * (N + 1));
+  g.SetForeColor(CaptionGrey);
+  const std::string wrong = "wrong";
+  g.DrawString(wrong, box.x + ToPixels(cell * (N + 1.2)), top + ToPixels(cell / 2 + g.TextAscent() / 2));
+  for (int shown = 0; shown < N; ++shown) {
+    const int row = top + ToPixels(cell * (shown + 1));
+    Fill(g, Rule, box.x, row, ToPixels(cell * (N + 2.6)), 1);
+    for (int answered = 0; answered < N; ++answered) {
+      const int x = box.x + ToPixels(cell * (answered + 1));
+      if (shown == answered) Fill(g, Diagonal, x + 1, row + 1, ToPixels(cell) - 1, ToPixels(cell) - 1);
+      const std::string n = std::to_string(s.confusion[size_t(shown)][size_t(answered)]);
+      g.SetForeColor(n == "0" ? Rule : Text);
+      g.DrawString(n, x + (cell - g.StringWidth(n)) / 2, row + cell / 2 + g.TextAscent() / 2 - 1, cell, true);
+    }
+    const bool asked = s.AnswersShown(shown + 1) > 0;
+    g.SetForeColor(asked ? Best : Rule);
+    g.DrawString(asked ? Percent(s.ErrorRate(shown + 1)) : "-", box.x + ToPixels(cell * (N + 1.2)),
+                 row + cell / 2 + g.TextAscent() / 2 - 1);
+  }
+  Fill(g, Rule, box.x + ToPixels(cell), top, 1, ruleWidth);
+}
+
+void DrawAnswerTimes(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
+  DrawCaption(g, "Average answer time by level", panel, size);
+  const Box plot = PlotArea(g, panel, size);
+  const auto& times = s.answerTimes;
+  int32_t lastLevel = 1;
+  double longest = 1;
+  for (const auto& t : times) {
+    lastLevel = std::max(lastLevel, t.level);
+    longest = std::max(longest, t.averageMs);
+  }
+  const double slot = plot.w / double(lastLevel);
+  const int gap = slot >= 4 ? std::max(1, ToPixels(slot / 6)) : 0;
+  for (const auto& t : times) {
+    const int x = plot.x + ToPixels(slot * (t.level - 1));
+    const int y = YFor(plot, t.averageMs, longest);
+    Fill(g, Bar, x, y, ToPixels(slot * t.level) - ToPixels(slot * (t.level - 1)) - gap, plot.y + plot.h - y);
+  }
+  g.SetTextFont("System");
+  g.SetTextSize(size * 0.85);
+  const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
+  g.SetForeColor(CaptionGrey);
+  g.DrawString("level 1", plot.x, foot);
+  const std::string last = "level " + std::to_string(lastLevel);
+  g.DrawString(last, plot.x + plot.w - g.StringWidth(last), foot);
+  g.SetForeColor(Average);
+  const std::string slowest = "up to " + Seconds(longest);
+  g.DrawString(slowest, plot.x + plot.w - g.StringWidth(slowest), plot.y + g.TextAscent());
+}
+
+void DrawSummary(platform::Graphics& g, const HistoryStatistics& s, const Box& line, double size) {
+  g.SetTextFont("System");
+  g.SetTextSize(size);
+  const std::string games = std::to_string(s.gamesPlayed) + (s.gamesPlayed == 1 ? " game" : " games");
+  const std::string text = games + " played in " + PlayTime(s.playedMs) + "  \u00b7  days in a row: " +
+                           Days(s.currentRun) + " now, " + Days(s.longestRun) + " at most";
+  g.SetForeColor(Text);
+  g.DrawString(text, line.x, line.y + g.TextAscent(), line.w, true);
+}
+
+// One friendly line in the middle of the screen.
+void DrawMessage(platform::Graphics& g, const std::string& text, int W, int top, int H, double size) {
+  g.SetTextFont(GameScreen::FontName);
+  g.SetTextSize(size);
+  g.SetForeColor(Text);
+  const double w = std::min<double>(g.StringWidth(text), W - 4);
+  g.DrawString(text, (W - w) / 2, top + (H - top) / 2.0, W - 4, true);
+}
+
+void DrawPanels(platform::Graphics& g, const HistoryStatistics& s, int W, int H, int HH, double size) {
+  const int margin = ToPixels(std::max(4.0, size * 0.8));
+  g.SetTextFont("System");
+  g.SetTextSize(size);
+  const int summary = ToPixels(g.TextHeight() * 1.6);
+  DrawSummary(g, s, {margin, HH + margin / 2, W - 2 * margin, summary}, size);
+  const int top = HH + margin / 2 + summary;
+  const int pw = (W - 3 * margin) / 2;
+  const int ph = (H - top - 2 * margin) / 2;
+  const double captionSize = size * 0.9;
+  DrawRecentGames(g, s, {margin, top, pw, ph}, captionSize);
+  DrawLevels(g, s, {2 * margin + pw, top, pw, ph}, captionSize);
+  DrawShapes(g, s, {margin, top + ph + margin, pw, ph}, captionSize);
+  DrawAnswerTimes(g, s, {2 * margin + pw, top + ph + margin, pw, ph}, captionSize);
+}
+
+void DrawScreen(const std::optional<HistoryStatistics>& statistics, ScreenPictures& pictures, platform::Graphics& g) {
+  const int W = g.Width();
+  const int H = g.Height();
+  Fill(g, Black, 0, 0, W, H);
+  const double size = std::max(11.0, (W + H) * 0.015);
+  const int HH = BarHeight(g, size);
+  DrawBar(pictures, g, W, HH);
+  const double textSize = std::max(9.0, (W + H) * 0.0085);
+  if (!statistics) return DrawMessage(g, "Your history cannot be read just now.", W, HH, H, textSize * 1.3);
+  if (statistics->Empty()) return DrawMessage(g, "No game yet: play one, and your progress shows here.", W, HH, H, textSize * 1.3);
+  DrawPanels(g, *statistics, W, H, HH, textSize);
+}
+
+// Everything the screen shows, so that the kept picture is drawn anew
+// when any of it changes.
+std::string ContentKey(const std::optional<HistoryStatistics>& s) {
+  if (!s) return "statistics\nunreadable";
+  std::string key = "statistics\n" + std::to_string(s->gamesPlayed) + " " + std::to_string(s->playedMs) + " " +
+                    std::to_string(s->currentRun) + " " + std::to_string(s->longestRun) + " " +
+                    std::to_string(s->daysPlayed);
+  for (const auto& game : s->recentGames) key += " " + std::to_string(game.id) + ":" + std::to_string(game.level);
+  for (const auto& row : s->confusion)
+    for (const int64_t n : row) key += " " + std::to_string(n);
+  for (const auto& t : s->answerTimes) key += " " + std::to_string(t.level) + "=" + std::to_string(t.averageMs);
+  return key;
+}
+
+}  // namespace
+
+std::string PlayTime(int64_t milliseconds) {
+  const int64_t seconds = std::max<int64_t>(0, milliseconds / 1000);
+  const int64_t hours = seconds / 3600;
+  const int64_t minutes = seconds / 60 % 60;
+  char text[64];
+  if (hours > 0)
+    std::snprintf(text, sizeof text, "%lld h %02lld min", static_cast<long long>(hours), static_cast<long long>(minutes));
+  else if (minutes > 0)
+    std::snprintf(text, sizeof text, "%lld min", static_cast<long long>(minutes));
+  else
+    std::snprintf(text, sizeof text, "%lld s", static_cast<long long>(seconds));
+  return text;
+}
+
+void DrawStatistics(const std::optional<HistoryStatistics>& statistics, ScreenLayout& layout,
+                    ScreenPictures& pictures, platform::Graphics& g) {
+  layout.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
+  pictures.ScreenCache.Draw(g, ContentKey(statistics), [&](platform::Graphics& own) { DrawScreen(statistics, pictures, own); });
+}
+
+}  // namespace StatisticsScreen

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct HistoryStatistics;
+class ScreenPictures;
+struct ScreenLayout;
+namespace platform {
+class Graphics;
+}
+
+// The player's progress, under a bar of its own with a back arrow like the
+// highscore screen's: the levels of the last games with each day's best
+// and average, how often each level was reached, which shapes are taken
+// for which, the answer time at each level, and the games, time and runs
+// of days played. Drawn from statistics read once when the screen opened;
+// none (the history cannot be read now) and no game yet each show one line.
+namespace StatisticsScreen {
+
+void DrawStatistics(const std::optional<HistoryStatistics>& statistics, ScreenLayout& layout,
+                    ScreenPictures& pictures, platform::Graphics& g);
+
+// "3 h 07 min", "12 min", "40 s": a length of play in words.
+std::string PlayTime(int64_t milliseconds);
+
+}  // namespace StatisticsScreen
