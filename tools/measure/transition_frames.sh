@@ -4,7 +4,10 @@
 # 2 ms by fb_sampler.cpp. Each round reloads the board (board slide),
 # opens and closes the about screen (view slides), and resumes, pauses and
 # resumes the countdown (fades).
-# Usage: transition_frames.sh PROGRAM SIZE [ROUNDS]   (SIZE e.g. 1920x1080)
+# With HISTORY naming a history file (tools/history makes one), the game
+# starts with it, and each round also opens and closes the statistics
+# screen (view slides).
+# Usage: [HISTORY=FILE] transition_frames.sh PROGRAM SIZE [ROUNDS]   (SIZE e.g. 1920x1080)
 # With TRANSITION_FRAMES_KEEP=FOLDER, the key times and samples are kept there.
 #
 # For each transition it prints the distinct frames shown (a fade has 10,
@@ -24,6 +27,11 @@ mkdir "$work/fb"
 start_xvfb "$size" -fbdir "$work/fb"
 g++ -O2 -o "$work/fb_sampler" "$here/fb_sampler.cpp" || exit 1
 
+if [ -n "${HISTORY:-}" ]; then
+  data="$HOME/.local/share/Application Support/com.larkfen.pemola"
+  mkdir -p "$data"
+  cp "$HISTORY" "$data/history.sqlite"
+fi
 "$program" >/dev/null 2>&1 &
 pid=$!
 win=
@@ -54,6 +62,10 @@ for _ in $(seq "$rounds"); do
   press r "board-slide"
   press i "view-slide"
   press i "view-slide"
+  if [ -n "${HISTORY:-}" ]; then
+    press s "view-slide"
+    press s "view-slide"
+  fi
   press p "fade"
   press p "fade"
   press p "fade"
