@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Drives the built game under Xvfb (no window manager) and photographs it
-# into docs/screenshots: the countdown, the blankout, pause, the about and
-# the highscore screen in a normal window at 600 x 400 and at 1280 x 800,
+# into docs/screenshots: the countdown, the blankout, pause, the about, the
+# highscore and the statistics screen in a normal window at 600 x 400 and
+# at 1280 x 800,
 # the countdown and blankout at twice the density, and the countdown
 # fullscreen. Each run starts from a preferences file
 # written by tools/prefs: a game some levels on and a highscore table with
-# dated results. Boards are dealt at random, so they differ from run to run.
-# Usage: tools/screenshots.sh [PROGRAM [PREFS TOOL]]
-#   (defaults build/src/pemola and build/tools/prefs/pemola_prefs)
+# dated results, and a history of a year of play made by tools/history (the
+# same games at every run, ending today). Boards are dealt at random, so
+# they differ from run to run.
+# Usage: tools/screenshots.sh [PROGRAM [PREFS TOOL [HISTORY TOOL]]]
+#   (defaults build/src/pemola, build/tools/prefs/pemola_prefs and
+#   build/tools/history/pemola_history)
 set -eu
 cd "$(dirname "$0")/.."
 program=${1:-build/src/pemola}
 prefs_tool=${2:-build/tools/prefs/pemola_prefs}
+history_tool=${3:-build/tools/history/pemola_history}
 out=docs/screenshots
 screen=1440x900
 levels=24
@@ -23,6 +28,10 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 fail() { echo "screenshots: $*" >&2; exit 1; }
+
+data_folder="$XDG_DATA_HOME/Application Support/com.larkfen.pemola"
+mkdir -p "$data_folder"
+"$history_tool" generate "$data_folder/history.sqlite" 600 7 >/dev/null || fail "no history made"
 
 # The game, from fresh preferences in the given window mode; sets pid and win.
 launch() {
@@ -72,6 +81,7 @@ windowed() {
   xdotool key space && sleep 0.8 && xdotool key p && shot "paused-$size"
   xdotool key i && shot "about-$size"
   xdotool key h && shot "highscores-$size"
+  xdotool key s && shot "statistics-$size"
   quit
 }
 
