@@ -48,8 +48,8 @@ void GameAnnouncer::Say(const std::string& message) const {
 }
 
 GameAnnouncer::Moment GameAnnouncer::Now() const {
-  return {game.ViewMode, game.IsPaused(), game.DoingBlankout, game.IsGameOver, game.Score, game.BoardSize,
-          game.AllowedShapes, game.Shape};
+  return {game.ViewMode, game.IsPaused(),  game.DoingBlankout, game.IsGameOver,
+          game.Score,    game.BoardSize,   game.BoardsDealt,   game.AllowedShapes};
 }
 
 void GameAnnouncer::ChangeBegins() {
@@ -61,10 +61,10 @@ void GameAnnouncer::ChangeBegins() {
 void GameAnnouncer::LevelReached(bool /*boardChanged*/) { levelReached = true; }
 
 // A right answer is told when its level shows, a wrong one when the game is lost.
-void GameAnnouncer::ChangeEnds(Transition /*transition*/, bool /*reverse*/) {
+void GameAnnouncer::ChangeEnds(Transition transition, bool /*reverse*/) {
   if (!before || levelReached || !Listening()) return;
   const Moment now = Now();
-  if (!now.lost || before->lost) Say(AfterChange(*before, now));
+  if (!now.lost || before->lost) Say(AfterChange(*before, now, transition));
   before.reset();
 }
 
@@ -85,26 +85,26 @@ void GameAnnouncer::AnswerRefused() {
   if (Listening()) Say(Says::Refused + Choices() + ".");
 }
 
-std::string GameAnnouncer::AfterChange(const Moment& was, const Moment& now) const {
+std::string GameAnnouncer::AfterChange(const Moment& was, const Moment& now, Transition transition) const {
   if (now.viewMode != was.viewMode) {
     if (now.viewMode == ViewModes::About) return Says::About;
     if (now.viewMode == ViewModes::Highscore) return Says::Highscores;
-    const std::string board = NewBoard(was, now);
+    const std::string board = NewBoard(was, now, transition);
     if (!board.empty()) return board;
     return now.paused ? Says::BackPaused : Says::Back;
   }
   if (now.viewMode != ViewModes::Game) return {};
-  if (std::string board = NewBoard(was, now); !board.empty()) return board;
+  if (std::string board = NewBoard(was, now, transition); !board.empty()) return board;
   if (!was.blankout && now.blankout) return Question();
   if (was.paused != now.paused) return now.paused ? Says::Paused : Says::Resumed;
   return {};
 }
 
-// A board dealt: after a lost game or from a lower score a new game, else
-// another board of the level.
-std::string GameAnnouncer::NewBoard(const Moment& was, const Moment& now) const {
-  if (now.blankout || (!was.blankout && now.board == was.board)) return {};
-  const bool newGame = was.lost || now.score < was.score;
+// A board dealt: a new game slides the whole view in, another board of
+// the level slides in on its own.
+std::string GameAnnouncer::NewBoard(const Moment& was, const Moment& now, Transition transition) const {
+  if (now.boardsDealt == was.boardsDealt) return {};
+  const bool newGame = transition == Transition::ViewSlide || was.lost || now.score < was.score;
   return (newGame ? Says::NewGame : Says::NewBoard) + LevelAndBoard();
 }
 

@@ -43,14 +43,14 @@ class GameAnnouncer : public GameListener {
     bool lost = false;
     int32_t score = 0;
     int32_t boardSize = 0;
+    int64_t boardsDealt = 0;
     std::vector<int32_t> shapes;
-    std::vector<int32_t> board;
   };
   Moment Now() const;
   bool Listening() const;
   void Say(const std::string& message) const;
-  std::string AfterChange(const Moment& was, const Moment& now) const;
-  std::string NewBoard(const Moment& was, const Moment& now) const;
+  std::string AfterChange(const Moment& was, const Moment& now, Transition transition) const;
+  std::string NewBoard(const Moment& was, const Moment& now, Transition transition) const;
   std::string LevelAndBoard() const;
   std::string Question() const;
   std::string Choices() const;
