@@ -6,8 +6,8 @@ countdown, the board's cells named by their shapes, the blankout's question
 and its marked cell, a right answer and a wrong one given by the selector
 buttons' Press action, each change heard as a notification that shows, as
 Orca speaks them. Then the name dialog worked with the keyboard alone
-(xdotool), pausing by the P key, and the about and highscore screens opened
-and left by their buttons' actions.
+(xdotool), pausing and resuming by the P key, and the about and highscore
+screens opened and left by their buttons' actions while paused.
 
 Usage: a11y_reader.py GAME_WINDOW_ID   (DISPLAY and the session bus set)
 Every wait is bounded; the first that runs out fails the test.
@@ -243,6 +243,10 @@ def skip_name_by_keyboard():
 
 
 def pause_by_key():
+    """A fresh board, paused with P: the pause screen reads in its place."""
+    start = len(heard)
+    press(part(pyatspi.ROLE_PUSH_BUTTON, "Reload"))
+    hear(r"New board\. Level 1, 2 by 2 board\. Remember it: 5 seconds\.", start)
     xdotool("windowfocus", "--sync", game_window)
     start = len(heard)
     xdotool("key", "p")
@@ -251,13 +255,11 @@ def pause_by_key():
     if paused.description != "Click or press P to Resume":
         fail("the pause screen reads '%s'" % paused.description)
     part(pyatspi.ROLE_HEADING, r"Level 1, paused, [1-5] seconds? left")
-    start = len(heard)
-    xdotool("key", "p")
-    hear(r"Resumed\.", start)
-    print("P paused and resumed the game", flush=True)
+    print("P paused the game", flush=True)
 
 
 def visit_screens():
+    """The about and highscore screens by their buttons, from a paused game."""
     start = len(heard)
     press(part(pyatspi.ROLE_PUSH_BUTTON, "Help"))
     hear(r"About Pemola and how to play\. Any key goes back to the game\.", start)
@@ -279,6 +281,14 @@ def visit_screens():
     print("about and highscore screens: %d rows, best '%s'" % (len(names), names[0]), flush=True)
 
 
+def resume_by_key():
+    start = len(heard)
+    xdotool("key", "p")
+    hear(r"Resumed\.", start)
+    part(pyatspi.ROLE_TABLE, r"Board, 2 by 2")
+    print("P resumed the game", flush=True)
+
+
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 wait_for("application 'Pemola' on the accessibility bus", application)
 wait_for("game canvas", canvas)
@@ -288,4 +298,5 @@ lose_level_two()
 skip_name_by_keyboard()
 pause_by_key()
 visit_screens()
+resume_by_key()
 print("PASS: the reader read and played the game", flush=True)
