@@ -28,6 +28,9 @@ packages=(
   openbox x11-xserver-utils
   # a FUSE filesystem without unnamed files, for the killed-save test
   bindfs
+  # a private session bus with the accessibility bus, and a reader of it in
+  # Python, for the screen-reader test
+  dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

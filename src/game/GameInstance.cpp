@@ -167,6 +167,7 @@ void GameInstance::ApplyLevelRules(bool& grew, bool& addedShape) {
 // the cells the even split leaves over are drawn at random. Without any
 // shape in play (only a damaged saved game gets here) the cells stay blank.
 void GameInstance::DealBoard() {
+  ++BoardsDealt;
   const int64_t cells = cellCount(BoardSize);
   const auto n = static_cast<int64_t>(AllowedShapes.size());
   Shape.clear();

@@ -92,6 +92,8 @@ class GameInstance {
   // The board, one shape code per cell, row after row.
   std::vector<int32_t> Shape;
   int32_t BoardSize = 2;
+  // Counts the boards this object has dealt: a new board has a new count.
+  int64_t BoardsDealt = 0;
   // Shapes in play, in selector order; and those still to come, the last first.
   std::vector<int32_t> AllowedShapes;
   std::vector<int32_t> DisabledShapes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -42,6 +43,15 @@ class Canvas {
                                const std::function<void(Graphics&)>& frame) {
     PaintFrame(x, y, width, height, frame);
   }
+
+  // Whether assistive technology (a screen reader) reads the canvas now.
+  // Without it the canvas describes nothing and says nothing.
+  virtual bool AccessibilityActive() const { return false; }
+  // What the canvas shows changed: assistive technology reads it anew.
+  virtual void AccessibleChanged() {}
+  // Says a message without moving the focus; messages given one after the
+  // other, before the program waits for input again, are said as one.
+  virtual void Announce(const std::string& /*message*/) {}
 };
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/CanvasWidget.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/CanvasAccessible.h"
 #include "platform/Graphics.h"
 #include "platform/PainterSurface.h"
 
@@ -42,6 +44,7 @@ std::string keyText(const QKeyEvent& event) {
 }  // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
+  CanvasAccessible::InstallFactory();
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -83,12 +86,42 @@ void CanvasWidget::PaintFrameParts(int x, int y, int w, int h, const std::vector
   frame = nullptr;
 }
 
+// A paint at a new size lays the parts out anew: their places are read again.
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (frame)
-    PainterSurface::Paint(painter, size(), *frame);
+  if (frame) return PainterSurface::Paint(painter, size(), *frame);
+  PainterSurface::Paint(painter, size(), [this](Graphics& g) { Paint(g); });
+  if (describedSize != size() && QAccessible::isActive()) AccessibleChanged();
+}
+
+bool CanvasWidget::AccessibilityActive() const { return QAccessible::isActive(); }
+
+// The canvas's interface is made here, when a reader listens and has not
+// asked for it yet.
+void CanvasWidget::AccessibleChanged() {
+  if (!QAccessible::isActive()) return;
+  if (auto* canvas = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this))) canvas->Refresh();
+}
+
+void CanvasWidget::Announce(const std::string& message) {
+  if (message.empty() || !QAccessible::isActive()) return;
+  if (pendingAnnouncement.empty())
+    QMetaObject::invokeMethod(this, [this] { SayPending(); }, Qt::QueuedConnection);
   else
-    PainterSurface::Paint(painter, size(), [this](Graphics& g) { Paint(g); });
+    pendingAnnouncement += ' ';
+  pendingAnnouncement += message;
+}
+
+void CanvasWidget::SayPending() {
+  const std::string message = std::move(pendingAnnouncement);
+  pendingAnnouncement.clear();
+  if (!QAccessible::isActive()) return;
+  if (auto* canvas = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this)))
+    canvas->Announce(message);
+}
+
+void CanvasWidget::PressAccessiblePart(const std::string& path) {
+  QMetaObject::invokeMethod(this, [this, path] { Event_AccessiblePress(path); }, Qt::QueuedConnection);
 }
 
 void CanvasWidget::showEvent(QShowEvent* event) {

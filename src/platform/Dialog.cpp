@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -42,6 +43,22 @@ QPoint PlaceOn(const QWidget& window, const QSize& size) {
   corner.setY(std::max(area.top() + m.top(), std::min(corner.y(), area.bottom() + 1 - m.bottom() - size.height())));
   return corner;
 }
+
+// Return or Enter on a button that has the keyboard presses that button:
+// the default button answers them only while no other button has it.
+class PressOnReturn : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    static_cast<QPushButton*>(watched)->click();
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -99,6 +116,8 @@ void Dialog::AddTextField(const std::string& name, int left, int top, int width,
   auto* field = new QLineEdit(impl->content);
   field->setGeometry(left, top, width, height);
   field->setPlaceholderText(QString::fromStdString(cue));
+  // The cue names the field for screen readers, whatever it holds.
+  field->setAccessibleName(QString::fromStdString(cue));
   // A typed or pasted text is kept whole, however long.
   field->setMaxLength(std::numeric_limits<int>::max());
   impl->controls[name] = field;
@@ -111,6 +130,7 @@ void Dialog::AddButton(const std::string& name, int left, int top, int width, in
   button->setDefault(role == Role::Default);
   button->setAutoDefault(role == Role::Default);
   button->setProperty("cancel", role == Role::Cancel);
+  if (role != Role::Default) button->installEventFilter(new PressOnReturn(button));
   impl->controls[name] = button;
   impl->actions[name] = std::move(action);
   QObject::connect(button, &QPushButton::clicked, button, [this, name] { Press(name); });

@@ -25,9 +25,11 @@ class Dialog {
   Dialog& operator=(const Dialog&) = delete;
 
   void AddLabel(const std::string& name, int left, int top, int width, int height, const std::string& text);
-  // A one-line text field showing cue while it is empty.
+  // A one-line text field showing cue while it is empty; the cue is also
+  // its name for screen readers.
   void AddTextField(const std::string& name, int left, int top, int width, int height, const std::string& cue);
-  // Default answers Return, Cancel answers Escape.
+  // Default answers Return, Cancel answers Escape; Return on a button that
+  // has the keyboard presses that button.
   void AddButton(const std::string& name, int left, int top, int width, int height, const std::string& caption,
                  Role role, std::function<void()> action);
   // The keyboard visits the controls in this order.

@@ -16,14 +16,13 @@
 namespace AboutScreen {
 namespace {
 
-constexpr const char* HowToPlay =
-    "After the countdown on each level you'll be asked to select which shape was in a given position."
-    "\n\n"
-    "Use Number Keys (1-5) or Mouse to select a shape at the bottom of the screen."
-    "\n\n"
-    "Use Space Bar to skip the countdown or load a new board of the same level.";
+std::string HowToPlayText() {
+  std::string text;
+  for (const char* paragraph : HowToPlay) text += (text.empty() ? "" : "\n\n") + std::string(paragraph);
+  return text;
+}
 
-void DrawScreen(ScreenPictures& pictures, platform::Graphics& g) {
+void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   g.SetForeColor(0x000000);
@@ -52,8 +51,8 @@ void DrawScreen(ScreenPictures& pictures, platform::Graphics& g) {
   g.SetTextSize(size);
   const int tx = ix + IW;
   const int ty = ToPixels(IH / 2.0);
-  g.DrawString("Pemola", tx, ty);
-  const double titleWidth = g.StringWidth("Pemola");
+  g.DrawString(Title, tx, ty);
+  const double titleWidth = g.StringWidth(Title);
   pictures.ShadeTitle(g, tx, ty, titleWidth);
 
   g.SetForeColor(0x7F7F7F);
@@ -62,6 +61,7 @@ void DrawScreen(ScreenPictures& pictures, platform::Graphics& g) {
   const double cy = ty + 2 * g.TextHeight() - g.TextAscent();
   g.DrawString(MakerLine, tx, cy);
   const int lineY = ToPixels(std::max<double>(IH, cy + g.TextHeight()));
+  layout.AboutRuleY = lineY;
 
   if (!pictures.pCloseIcon && PictureAssets::LargeClose())
     pictures.pCloseIcon = PictureAssets::TintedIcon(*PictureAssets::LargeClose(), 0xDDDDDD);
@@ -78,20 +78,21 @@ void DrawScreen(ScreenPictures& pictures, platform::Graphics& g) {
   g.SetTextSize(std::max(13.0, (W + H) * 0.015));
   const double th = g.TextHeight();
   g.SetForeColor(0xFFFFFF);
-  const std::string heading = "How to Play";
+  const std::string heading = HowToPlayHeading;
   g.DrawString(heading, ToPixels(W / 2.0 - g.StringWidth(heading) / 2), lineY + th);
 
   g.SetForeColor(0xEEEEEE);
   const int bm = ToPixels((W + H) * 0.01);
-  g.DrawString(HowToPlay, bm, ToPixels(lineY + th + th + th / 2), W - 2 * bm);
+  g.DrawString(HowToPlayText(), bm, ToPixels(lineY + th + th + th / 2), W - 2 * bm);
 }
 
 }  // namespace
 
-// Nothing on the screen changes but with the view's size.
+// Nothing on the screen changes but with the view's size; the rule's place
+// is kept from the drawing the copies come from.
 void DrawAbout(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
   layout.HeaderHeight = 0;
-  pictures.ScreenCache.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(pictures, own); });
+  pictures.ScreenCache.Draw(g, "about", [&](platform::Graphics& own) { DrawScreen(layout, pictures, own); });
 }
 
 }  // namespace AboutScreen

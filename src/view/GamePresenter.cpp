@@ -4,6 +4,8 @@
 #include "platform/Alerts.h"
 #include "platform/Canvas.h"
 #include "store/Preferences.h"
+#include "view/AccessibleParts.h"
+#include "view/GameAnnouncer.h"
 #include "view/GameCommands.h"
 #include "view/GameScreen.h"
 #include "view/KeyMap.h"
@@ -20,6 +22,7 @@ GamePresenter::GamePresenter(GameInstance& game, const Preferences& preferences,
                              GameCommands& commands)
     : game(game), preferences(preferences), highscores(highscores), commands(commands) {
   game.AddListener(this);
+  announcer = std::make_unique<GameAnnouncer>(game, ViewRef);
 }
 
 GamePresenter::~GamePresenter() { game.RemoveListener(this); }
@@ -123,6 +126,13 @@ void GamePresenter::RefreshHeader() const {
   ViewRef->UpdateNow();
 }
 
+platform::AccessibleNode GamePresenter::Describe() const {
+  if (!ViewRef) return {};
+  return AccessibleParts::Describe(game, highscores, Layout, ViewRef->Width(), ViewRef->Height());
+}
+
+void GamePresenter::AccessiblePress(const std::string& path) { AccessibleParts::Press(commands, path); }
+
 void GamePresenter::AnimSetup() {
   if (ViewRef) Transitions.Setup(*ViewRef);
 }
@@ -146,15 +156,19 @@ void GamePresenter::Play(platform::Sound* sound, int volume) const {
 
 void GamePresenter::ChangeBegins() { AnimSetup(); }
 
-// The statistics are read as their screen opens, before it is drawn.
+// The statistics are read as their screen opens, before it is drawn; what a
+// reader reads follows each change once it is shown.
 void GamePresenter::ChangeEnds(Transition transition, bool reverse) {
   if (game.ViewMode == ViewModes::Statistics && game.LastViewMode != ViewModes::Statistics)
     shownStatistics = StatisticsSource ? StatisticsSource() : std::nullopt;
   AnimDo(transition, reverse);
+  if (ViewRef) ViewRef->AccessibleChanged();
 }
 
 void GamePresenter::Changed() {
-  if (ViewRef) ViewRef->Refresh();
+  if (!ViewRef) return;
+  ViewRef->Refresh();
+  ViewRef->AccessibleChanged();
 }
 
 void GamePresenter::LevelReached(bool boardChanged) {

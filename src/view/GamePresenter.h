@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/GameListener.h"
+#include "platform/AccessibleNode.h"
 #include "store/HistoryStatistics.h"
 #include "view/ScreenLayout.h"
 #include "view/ScreenPictures.h"
 #include "view/TransitionPlayer.h"
 
+class GameAnnouncer;
 class GameCommands;
 class GameInstance;
 class HighscoreManager;
@@ -23,10 +26,11 @@ class Sound;
 
 // Shows the game in a view and hands the view's input to it: it draws the
 // screens, plays each change as a transition and the sounds of play, and
-// turns presses, drags and keys into the game's commands. Without a view
-// nothing is drawn or animated, and the sounds still play. It reads the
-// preferences (mute, the keyboard hint) and shows the highscore table it
-// is given.
+// turns presses, drags and keys into the game's commands. To assistive
+// technology it describes the screen and tells each change (GameAnnouncer).
+// Without a view nothing is drawn or animated, and the sounds still play.
+// It reads the preferences (mute, the keyboard hint) and shows the
+// highscore table it is given.
 class GamePresenter : public GameListener {
  public:
   GamePresenter(GameInstance& game, const Preferences& preferences, const HighscoreManager& highscores,
@@ -61,6 +65,11 @@ class GamePresenter : public GameListener {
   // Repaints the header bar at once.
   void RefreshHeader() const;
 
+  // The screen as assistive technology reads it, as last laid out; and a
+  // press of one of its parts by its path.
+  platform::AccessibleNode Describe() const;
+  void AccessiblePress(const std::string& path);
+
   // Captures the screen before a visible change.
   void AnimSetup();
   // Plays the transition from the captured screen to the current one.
@@ -90,4 +99,6 @@ class GamePresenter : public GameListener {
   const HighscoreManager& highscores;
   GameCommands& commands;
   std::optional<HistoryStatistics> shownStatistics;
+  // Hears the game after the presenter, so it speaks of what is shown.
+  std::unique_ptr<GameAnnouncer> announcer;
 };

@@ -70,7 +70,7 @@ void DrawPauseScreen(ScreenPictures& pictures, platform::Graphics& g, int side) 
 
   g.SetForeColor(0x3F3F3F);
   g.SetTextSize(std::max(9.0, size * 0.3));
-  const std::string resume = "Click or press P to Resume";
+  const std::string resume = ResumeLine;
   g.DrawString(resume, ToPixels(W / 2.0 - g.StringWidth(resume) / 2), ToPixels(y + g.TextHeight()));
 }
 

@@ -20,6 +20,7 @@ namespace GameScreen {
 
 inline constexpr const char* FontName = "Arial Rounded MT Bold";
 inline constexpr const char* PausedWord = "PAUSED";
+inline constexpr const char* ResumeLine = "Click or press P to Resume";
 // The pause screen's word is never set larger than this.
 inline constexpr int MaxPausedWordSize = 4095;
 

@@ -37,3 +37,12 @@ void GameView::Event_MouseUp(int x, int y) {
 void GameView::Event_MouseMove(int x, int y) {
   if (const auto p = presenter.lock()) p->CallMouseMove(x, y);
 }
+
+platform::AccessibleNode GameView::Event_Describe() {
+  const auto p = presenter.lock();
+  return p ? p->Describe() : platform::AccessibleNode{};
+}
+
+void GameView::Event_AccessiblePress(const std::string& path) {
+  if (const auto p = presenter.lock()) p->AccessiblePress(path);
+}

@@ -25,6 +25,8 @@ class GameView : public platform::CanvasWidget {
   void Event_MouseDrag(int x, int y) override;
   void Event_MouseUp(int x, int y) override;
   void Event_MouseMove(int x, int y) override;
+  platform::AccessibleNode Event_Describe() override;
+  void Event_AccessiblePress(const std::string& path) override;
 
  private:
   std::weak_ptr<GamePresenter> presenter;

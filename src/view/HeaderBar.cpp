@@ -90,7 +90,7 @@ void DrawHighscoreButton(ScreenLayout& layout, ScreenPictures& pictures, platfor
 }
 
 void DrawNewButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int W, int HH, int ty) {
-  const std::string label = " New ";
+  const std::string label = std::string(" ") + NewLabel + " ";
   const int x = ToPixels(W - g.StringWidth(label) - 1);
   DrawShadowedText(g, label, x, ty, White);
   layout.ButtonNewX = x - 4;

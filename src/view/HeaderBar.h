@@ -13,6 +13,9 @@ class Graphics;
 // that the hit test reads.
 namespace HeaderBar {
 
+// The New button's label, drawn with a space on each side.
+inline constexpr const char* NewLabel = "New";
+
 // Draws the bar HeaderHeight tall, in the font and size Draw has set.
 void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g);
 // The gradient strip alone, shared with the highscore screen.

@@ -21,7 +21,7 @@ namespace {
 void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
   HeaderBar::DrawBackground(pictures, g, W, HH);
   g.SetTextFont(GameScreen::FontName);
-  const std::string title = "Highscores";
+  const std::string title = Title;
   const int x = ToPixels(W / 2.0 - g.StringWidth(title) / 2);
   const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   g.SetForeColor(0x000000);
@@ -37,11 +37,6 @@ void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
   if (const platform::Picture* arrow = pictures.pBackArrow.get())
     g.DrawPicture(*arrow, ToPixels(A * 0.2), ToPixels(HH / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(), arrow->Height());
   HeaderBar::DrawGlossAndNoise(pictures, g, W, HH);
-}
-
-std::string DateText(double totalSeconds) {
-  const platform::Date date(totalSeconds);
-  return date.ShortDate() + " " + date.ShortTime();
 }
 
 // Everything the table shows, each name preceded by its length.
@@ -68,7 +63,8 @@ int BarHeight(platform::Graphics& g, double size) {
   return ToPixels(g.TextHeight() + 4);
 }
 
-void DrawScreen(const HighscoreManager& table, ScreenPictures& pictures, platform::Graphics& g) {
+void DrawScreen(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
+                platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
   g.SetForeColor(0x000000);
@@ -86,10 +82,13 @@ void DrawScreen(const HighscoreManager& table, ScreenPictures& pictures, platfor
 
   const double ascent = g.TextAscent();
   const double textHeight = g.TextHeight();
+  layout.HighscoreRowHeight = textHeight;
+  layout.HighscoreRowsDrawn = 0;
   double y = HH;
   for (size_t k = n; k-- > 0;) {
     y += ascent;
     if (y > H) break;
+    ++layout.HighscoreRowsDrawn;
     if (fresh[k]) {
       g.SetForeColor(0x202020);
       g.FillRect(0, ToPixels(y - ascent + 1), W, ToPixels(textHeight - 1));
@@ -109,11 +108,18 @@ void DrawScreen(const HighscoreManager& table, ScreenPictures& pictures, platfor
 }  // namespace
 
 // Drawn anew only when the table or the view's size changes: its dates are
-// formatted then, not at every paint.
+// formatted then, not at every paint. The rows' places are kept from the
+// drawing the copies come from.
 void DrawHighscore(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
                    platform::Graphics& g) {
   layout.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
-  pictures.ScreenCache.Draw(g, "highscore\n" + TableKey(table), [&](platform::Graphics& own) { DrawScreen(table, pictures, own); });
+  pictures.ScreenCache.Draw(g, "highscore\n" + TableKey(table),
+                            [&](platform::Graphics& own) { DrawScreen(table, layout, pictures, own); });
+}
+
+std::string DateText(double totalSeconds) {
+  const platform::Date date(totalSeconds);
+  return date.ShortDate() + " " + date.ShortTime();
 }
 
 }  // namespace HighscoreScreen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class HighscoreManager;
 class ScreenPictures;
 struct ScreenLayout;
@@ -11,7 +13,11 @@ class Graphics;
 // with a back arrow.
 namespace HighscoreScreen {
 
+inline constexpr const char* Title = "Highscores";
+
 void DrawHighscore(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
                    platform::Graphics& g);
+// The moment of a result as its row shows it: the short date and time.
+std::string DateText(double totalSeconds);
 
 }  // namespace HighscoreScreen

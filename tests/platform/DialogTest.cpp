@@ -4,8 +4,11 @@
 #include "platform/Dialog.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -149,4 +152,42 @@ TEST_F(DialogTest, EditEntriesEditTheFocusedField) {
   for (QAction* action : edit->actions())
     if (action->objectName() == "EditClear") action->trigger();
   EXPECT_EQ(dialog.Text("textName"), "");
+}
+
+// Tab visits the field and both buttons; Return presses the button that has
+// the keyboard, or Add from the field; Escape skips from anywhere.
+TEST_F(DialogTest, TheKeyboardAloneReachesAndPressesEveryButton) {
+  std::vector<std::string> pressed;
+  dialog.AddButton("btnCancel", 294, 102, 80, 20, "Skip", platform::Dialog::Role::Cancel,
+                   [&] { pressed.push_back("Skip"); });
+  dialog.AddButton("btnAdd", 386, 102, 80, 20, "Add", platform::Dialog::Role::Default,
+                   [&] { pressed.push_back("Add"); });
+  dialog.SetTabOrder({"btnCancel", "textName", "btnAdd", "lblMessage"});
+  dialog.ShowWithin(nullptr);
+  QDialog* shown = Shown();
+  ASSERT_TRUE(shown);
+  QApplication::setActiveWindow(shown);
+  dialog.FocusAndSelectAll("textName");
+  const auto key = [](int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  };
+  const auto focused = [] {
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) return button->text().toStdString();
+    return std::string(qobject_cast<QLineEdit*>(QApplication::focusWidget()) ? "field" : "other");
+  };
+
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(shown->findChild<QLineEdit*>())->text(QAccessible::Name),
+            "Your Name");
+  key(Qt::Key_Return);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Add");
+  key(Qt::Key_Enter);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Skip");
+  key(Qt::Key_Return);
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "field");
+  key(Qt::Key_Escape);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Add", "Add", "Skip", "Skip"}));
 }

@@ -64,6 +64,13 @@ class FakeCanvas : public platform::Canvas {
   int refreshes = 0;
   std::vector<Rect> refreshedRects;
   int updates = 0;
+  // A screen reader, when the test says one listens: what it was told.
+  bool AccessibilityActive() const override { return readerListens; }
+  void AccessibleChanged() override { ++accessibleChanges; }
+  void Announce(const std::string& message) override { announced.push_back(message); }
+  bool readerListens = false;
+  int accessibleChanges = 0;
+  std::vector<std::string> announced;
 };
 
 class Recorders {
