@@ -1,10 +1,12 @@
 #include "platform/Dialog.h"
 
 #include <QDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -59,6 +61,18 @@ class PressOnReturn : public QObject {
     return true;
   }
 };
+
+// The room above the first control. A bar taller than that (the desktop's
+// font may have a tall line, as Noto Sans has) is set in a smaller size
+// until it fits, so that it never covers a control.
+void FitAbove(QMenuBar* bar, int room) {
+  QFont font = bar->font();
+  if (font.pointSizeF() <= 0) font.setPointSizeF(QFontInfo(font).pointSizeF());
+  while (bar->sizeHint().height() > room && font.pointSizeF() > 5) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    bar->setFont(font);
+  }
+}
 
 }  // namespace
 
@@ -172,7 +186,10 @@ void Dialog::SetMenuBarVisible(bool visible) {
     impl->menuBar = MenuBar::CreateApplicationMenuBarFor(impl->dialog);
     if (!impl->menuBar) return;
   }
-  impl->menuBar->setGeometry(0, 0, impl->content->width(), impl->menuBar->sizeHint().height());
+  int room = impl->content->height();
+  for (const auto& [name, control] : impl->controls) room = std::min(room, control->y());
+  FitAbove(impl->menuBar, room);
+  impl->menuBar->setGeometry(0, 0, impl->content->width(), std::min(room, impl->menuBar->sizeHint().height()));
   impl->menuBar->setVisible(visible);
   impl->menuBar->raise();
 }

@@ -11,6 +11,7 @@
 #include "view/HeaderBar.h"
 #include "view/HighscoreScreen.h"
 #include "view/ScreenLayout.h"
+#include "view/StatisticsScreen.h"
 #include "view/ToPixels.h"
 
 namespace AccessibleParts {
@@ -55,6 +56,10 @@ constexpr const char* Version = "Version ";
 constexpr const char* Results = "The best results";
 constexpr const char* AtLevel = ", level ";
 constexpr const char* NewResult = ", new";
+constexpr const char* Median = "Levels reached: median ";
+constexpr const char* Best = ", best ";
+constexpr const char* WrongShares = "Wrong answers when the shape was a ";
+constexpr const char* NotAsked = "never asked";
 }  // namespace Say
 
 Node Part(std::string key, Role role, std::string name, platform::Canvas::Rect rect) {
@@ -200,6 +205,36 @@ Node HighscoreParts(const HighscoreManager& table, const ScreenLayout& s, int W,
   return root;
 }
 
+// The screen's bar, its summary and, in words, what its charts show.
+Node StatisticsParts(const std::optional<HistoryStatistics>& statistics, const ScreenLayout& s, int W, int H) {
+  Node root = Part("", Role::Group, StatisticsScreen::Title(), {0, 0, W, H});
+  root.description = Say::AnyKeyBack;
+  const int HH = s.HeaderHeight;
+  const int arrow = ToPixels(std::max(9, HH - 8));
+  root.children.push_back(Button("back", Say::Back, "", "", {0, 0, ToPixels(arrow * 1.4), HH}));
+  root.children.push_back(Part("title", Role::Heading, StatisticsScreen::Title(), {0, 0, W, HH}));
+  const platform::Canvas::Rect below{0, HH, W, H - HH};
+  if (!statistics || statistics->Empty()) {
+    const std::string line = statistics ? StatisticsScreen::NoGameYet() : StatisticsScreen::Unreadable();
+    root.children.push_back(Part("summary", Role::Text, line, below));
+    return root;
+  }
+  root.children.push_back(Part("summary", Role::Text, StatisticsScreen::Summary(*statistics), below));
+  root.children.push_back(Part("levels", Role::Text,
+                               Say::Median + std::to_string(int(statistics->medianLevel)) + Say::Best +
+                                   std::to_string(statistics->bestLevel),
+                               below));
+  std::string wrong;
+  for (int32_t shape = ShapeCode::Square; shape <= ShapeCode::Octagon; ++shape) {
+    wrong += (wrong.empty() ? Say::WrongShares : ", ") + ShapeName(shape) + ": ";
+    wrong += statistics->AnswersShown(shape) > 0
+                 ? std::to_string(int(statistics->ErrorRate(shape) * 100 + 0.5)) + "%"
+                 : std::string(Say::NotAsked);
+  }
+  root.children.push_back(Part("shapes", Role::Text, wrong, below));
+  return root;
+}
+
 }  // namespace
 
 std::string ShapeName(int32_t shape) {
@@ -215,9 +250,11 @@ std::string LevelTitle(const GameInstance& game) {
   return title;
 }
 
-platform::AccessibleNode Describe(const GameInstance& game, const HighscoreManager& table, const ScreenLayout& layout,
+platform::AccessibleNode Describe(const GameInstance& game, const HighscoreManager& table,
+                                  const std::optional<HistoryStatistics>& statistics, const ScreenLayout& layout,
                                   int width, int height) {
   if (game.ViewMode == ViewModes::About) return AboutParts(layout, width, height);
+  if (game.ViewMode == ViewModes::Statistics) return StatisticsParts(statistics, layout, width, height);
   if (game.ViewMode == ViewModes::Highscore) return HighscoreParts(table, layout, width, height);
   return GameParts(game, layout, width, height);
 }

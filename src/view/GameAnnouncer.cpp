@@ -27,6 +27,7 @@ constexpr const char* NewGame = "New game. ";
 constexpr const char* NewBoard = "New board. ";
 constexpr const char* About = "About Pemola and how to play. Any key goes back to the game.";
 constexpr const char* Highscores = "Highscores. Any key goes back to the game.";
+constexpr const char* Statistics = "Statistics. Any key goes back to the game.";
 constexpr const char* Back = "Back to the game.";
 constexpr const char* BackPaused = "Back to the game, paused. Press P to resume.";
 }  // namespace Says
@@ -89,6 +90,7 @@ std::string GameAnnouncer::AfterChange(const Moment& was, const Moment& now, Tra
   if (now.viewMode != was.viewMode) {
     if (now.viewMode == ViewModes::About) return Says::About;
     if (now.viewMode == ViewModes::Highscore) return Says::Highscores;
+    if (now.viewMode == ViewModes::Statistics) return Says::Statistics;
     const std::string board = NewBoard(was, now, transition);
     if (!board.empty()) return board;
     return now.paused ? Says::BackPaused : Says::Back;

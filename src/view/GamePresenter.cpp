@@ -128,7 +128,7 @@ void GamePresenter::RefreshHeader() const {
 
 platform::AccessibleNode GamePresenter::Describe() const {
   if (!ViewRef) return {};
-  return AccessibleParts::Describe(game, highscores, Layout, ViewRef->Width(), ViewRef->Height());
+  return AccessibleParts::Describe(game, highscores, shownStatistics, Layout, ViewRef->Width(), ViewRef->Height());
 }
 
 void GamePresenter::AccessiblePress(const std::string& path) { AccessibleParts::Press(commands, path); }

@@ -43,7 +43,7 @@ int BarHeight(platform::Graphics& g, double size) {
 void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
   HeaderBar::DrawBackground(pictures, g, W, HH);
   g.SetTextFont(GameScreen::FontName);
-  const std::string title = "Statistics";
+  const std::string title = Title();
   const int x = ToPixels(W / 2.0 - g.StringWidth(title) / 2);
   const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   g.SetForeColor(Black);
@@ -260,11 +260,8 @@ void DrawAnswerTimes(platform::Graphics& g, const HistoryStatistics& s, const Bo
 void DrawSummary(platform::Graphics& g, const HistoryStatistics& s, const Box& line, double size) {
   g.SetTextFont("System");
   g.SetTextSize(size);
-  const std::string games = std::to_string(s.gamesPlayed) + (s.gamesPlayed == 1 ? " game" : " games");
-  const std::string text = games + " played in " + PlayTime(s.playedMs) + "  \u00b7  days in a row: " +
-                           Days(s.currentRun) + " now, " + Days(s.longestRun) + " at most";
   g.SetForeColor(Text);
-  g.DrawString(text, line.x, line.y + g.TextAscent(), line.w, true);
+  g.DrawString(Summary(s), line.x, line.y + g.TextAscent(), line.w, true);
 }
 
 // One friendly line in the middle of the screen.
@@ -300,8 +297,8 @@ void DrawScreen(const std::optional<HistoryStatistics>& statistics, ScreenPictur
   const int HH = BarHeight(g, size);
   DrawBar(pictures, g, W, HH);
   const double textSize = std::max(9.0, (W + H) * 0.0085);
-  if (!statistics) return DrawMessage(g, "Your history cannot be read just now.", W, HH, H, textSize * 1.3);
-  if (statistics->Empty()) return DrawMessage(g, "No game yet: play one, and your progress shows here.", W, HH, H, textSize * 1.3);
+  if (!statistics) return DrawMessage(g, Unreadable(), W, HH, H, textSize * 1.3);
+  if (statistics->Empty()) return DrawMessage(g, NoGameYet(), W, HH, H, textSize * 1.3);
   DrawPanels(g, *statistics, W, H, HH, textSize);
 }
 
@@ -320,6 +317,18 @@ std::string ContentKey(const std::optional<HistoryStatistics>& s) {
 }
 
 }  // namespace
+
+std::string Title() { return "Statistics"; }
+
+std::string Summary(const HistoryStatistics& s) {
+  const std::string games = std::to_string(s.gamesPlayed) + (s.gamesPlayed == 1 ? " game" : " games");
+  return games + " played in " + PlayTime(s.playedMs) + "  \u00b7  days in a row: " + Days(s.currentRun) + " now, " +
+         Days(s.longestRun) + " at most";
+}
+
+std::string Unreadable() { return "Your history cannot be read just now."; }
+
+std::string NoGameYet() { return "No game yet: play one, and your progress shows here."; }
 
 std::string PlayTime(int64_t milliseconds) {
   const int64_t seconds = std::max<int64_t>(0, milliseconds / 1000);

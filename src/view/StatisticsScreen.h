@@ -23,5 +23,11 @@ void DrawStatistics(const std::optional<HistoryStatistics>& statistics, ScreenLa
 
 // "3 h 07 min", "12 min", "40 s": a length of play in words.
 std::string PlayTime(int64_t milliseconds);
+// The screen's title, its line of games, time and runs of days, and its
+// lines when the history cannot be read and when it holds no game yet.
+std::string Title();
+std::string Summary(const HistoryStatistics& statistics);
+std::string Unreadable();
+std::string NoGameYet();
 
 }  // namespace StatisticsScreen

@@ -21,7 +21,7 @@ class AccessiblePartsTest : public DrawingTest {
  protected:
   Node Read() {
     Render();
-    return AccessibleParts::Describe(game, store.highscoreManager, shown.Layout, 600, 400);
+    return AccessibleParts::Describe(game, store.highscoreManager, statistics, shown.Layout, 600, 400);
   }
   static const Node& Child(const Node& parent, const std::string& key) {
     for (const Node& child : parent.children)
@@ -34,6 +34,8 @@ class AccessiblePartsTest : public DrawingTest {
     for (const Node& child : parent.children) names.push_back(child.name);
     return names;
   }
+  std::optional<HistoryStatistics> statistics;
+
   void Blankout() {
     game.DoBlankout();
     game.BlankoutTargetPiece = 5;  // column 2, row 2: a triangle
@@ -112,7 +114,9 @@ TEST_F(AccessiblePartsTest, InTheBlankoutOnlyTheMarkedCellIsAskedForAndTheSelect
   const Node& board = Child(screen, "board");
   EXPECT_EQ(board.children[5].name, "row 2, column 2: which shape was here?");
   for (size_t i = 0; i < board.children.size(); ++i) {
-    if (i != 5) EXPECT_EQ(board.children[i].name.substr(board.children[i].name.find(':')), ": empty") << i;
+    if (i != 5) {
+      EXPECT_EQ(board.children[i].name.substr(board.children[i].name.find(':')), ": empty") << i;
+    }
   }
   EXPECT_TRUE(Child(screen, "shapes").children[1].enabled);
   EXPECT_EQ(Child(screen, "title").name, "Level 1");
@@ -202,4 +206,29 @@ TEST_F(AccessiblePartsTest, PressesGoThroughTheCommandsOfTheirButtons) {
   AccessibleParts::Press(commands, "board");
   AccessibleParts::Press(commands, "shapes/9");
   EXPECT_EQ(recorders.beeps, 0);
+}
+
+TEST_F(AccessiblePartsTest, TheStatisticsInWords) {
+  game.ViewMode = ViewModes::Statistics;
+  const Node unreadable = Read();
+  EXPECT_EQ(unreadable.name, "Statistics");
+  EXPECT_EQ(Child(unreadable, "summary").name, "Your history cannot be read just now.");
+  HistoryStatistics s;
+  s.gamesPlayed = 2;
+  s.playedMs = 61000;
+  s.medianLevel = 4;
+  s.bestLevel = 6;
+  s.recentGames = {{1, 2, 10, 6, 4, 2}, {2, 6, 10, 6, 4, 2}};
+  s.confusion[ShapeCode::Circle - 1][ShapeCode::Circle - 1] = 3;
+  s.confusion[ShapeCode::Circle - 1][ShapeCode::Square - 1] = 1;
+  s.confusion[ShapeCode::Square - 1][ShapeCode::Square - 1] = 5;
+  statistics = s;
+  const Node screen = Read();
+  EXPECT_EQ(Child(screen, "back").role, Role::Button);
+  EXPECT_EQ(Child(screen, "levels").name, "Levels reached: median 4, best 6");
+  EXPECT_EQ(Child(screen, "shapes").name,
+            "Wrong answers when the shape was a square: 0%, circle: 25%, triangle: never asked, "
+            "diamond: never asked, octagon: never asked");
+  AccessibleParts::Press(commands, "back");
+  EXPECT_EQ(game.ViewMode, ViewModes::Game);
 }
