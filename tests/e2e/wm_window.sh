@@ -79,11 +79,23 @@ within 20 left_at_least "$win" 0 || xdotool windowmove "$win" 0 200
 within 10 left_at_least "$win" 0 || fail "the window could not be moved back"
 focus_on "$win" || fail "the game window did not take the keyboard"
 within 20 shows_board "$win" || fail "no board on the screen"
-xmessage -name other -geometry 200x100+1500+900 "another window" &
-other=$!
-othwin=$(window_named other) || fail "the other window did not appear"
-focus_on "$othwin" || fail "the other window did not take the keyboard"
-within 20 paused "$win" || fail "the countdown was not paused ($(colourful "$win")% in colour)"
+# Only a running countdown pauses: each attempt starts a fresh one (R), and
+# on a machine so busy that the other window comes after its five seconds
+# are over, the board is blanked out instead and the attempt is made again.
+for attempt in 1 2 3 4 5; do
+  press "$win" r
+  within 20 shows_board "$win" || fail "no board after a reload"
+  xmessage -name other -geometry 200x100+1500+900 "another window" &
+  other=$!
+  othwin=$(window_named other) || fail "the other window did not appear"
+  focus_on "$othwin" || fail "the other window did not take the keyboard"
+  within 20 paused "$win" && break
+  echo "attempt $attempt: not paused ($(colourful "$win")% in colour)"
+  kill $other
+  wait $other 2>/dev/null
+  other=
+  [ "$attempt" = 5 ] && fail "the countdown was not paused in five attempts"
+done
 kill $other
 echo "paused when another window took the keyboard"
 
