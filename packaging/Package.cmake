@@ -22,6 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.larkfen.com/pemola.html")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good | gstreamer1.0-libav, fonts-comfortaa, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gsettings-desktop-schemas")
 
 include(CPack)

@@ -24,6 +24,11 @@ packages=(
   openbox x11-xserver-utils
   # a FUSE filesystem without unnamed files, for the killed-save test
   bindfs
+  # the desktop's wishes for motion and contrast: GSettings (GLib's GIO) and
+  # GNOME's schemas, the dconf store GNOME keeps them in, a private session
+  # bus and the portal stand-in's Python bindings, for the tests
+  libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas dconf-gsettings-backend dconf-service
+  dbus-daemon python3-dbus python3-gi
 )
 
 missing=()
