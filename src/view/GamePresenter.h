@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameListener.h"
+#include "platform/DesktopWishes.h"
 #include "view/ScreenLayout.h"
 #include "view/ScreenPictures.h"
 #include "view/TransitionPlayer.h"
@@ -22,8 +23,8 @@ class Sound;
 // screens, plays each change as a transition and the sounds of play, and
 // turns presses, drags and keys into the game's commands. Without a view
 // nothing is drawn or animated, and the sounds still play. It reads the
-// preferences (mute, the keyboard hint) and shows the highscore table it
-// is given.
+// preferences (mute, the keyboard hint, the motion choice) and shows the
+// highscore table it is given.
 class GamePresenter : public GameListener {
  public:
   GamePresenter(GameInstance& game, const Preferences& preferences, const HighscoreManager& highscores,
@@ -55,6 +56,13 @@ class GamePresenter : public GameListener {
   // Repaints the header bar at once.
   void RefreshHeader() const;
 
+  // What the desktop asks for now; reduced motion counts from the next
+  // transition on.
+  void DesktopAsks(const platform::DesktopWishes& wishes);
+  // Whether changes are shown as single cuts now: as the player chose, or,
+  // when the player follows the desktop, as it asks.
+  bool MotionReduced() const;
+
   // Captures the screen before a visible change.
   void AnimSetup();
   // Plays the transition from the captured screen to the current one.
@@ -83,4 +91,5 @@ class GamePresenter : public GameListener {
   const Preferences& preferences;
   const HighscoreManager& highscores;
   GameCommands& commands;
+  platform::DesktopWishes desktop;
 };
