@@ -35,6 +35,9 @@ const std::map<std::string, void (*)(App&)>& MenuHandlers() {
       {"FileClose", [](App& app) { app.Quit(); }},
       {"FileMute", [](App& app) { app.ToggleMute(); }},
       {"FileFullscreen", [](App& app) { app.ToggleFullscreen(); }},
+      {"FileMotionDesktop", [](App& app) { app.ChooseMotion(MotionChoice::FollowDesktop); }},
+      {"FileMotionReduce", [](App& app) { app.ChooseMotion(MotionChoice::Reduce); }},
+      {"FileMotionFull", [](App& app) { app.ChooseMotion(MotionChoice::Full); }},
       {"HelpContact", [](App&) { App::LaunchFeedback(); }},
       {"HelpWebsite", [](App&) { App::LaunchWebsite(); }},
       {"HelpShareOnFacebook", [](App&) { App::LaunchShareOnFacebook(); }},
@@ -68,6 +71,7 @@ void App::ShowGame() {
   if (Presenter || !gameManager.game) return;
   Commands = std::make_unique<GameCommands>(*gameManager.game, preferences, *this);
   Presenter = std::make_shared<GamePresenter>(*gameManager.game, preferences, highscoreManager, *Commands);
+  if (Desktop) Presenter->DesktopAsks(Desktop->Wishes());
   Dialogs = std::make_unique<GameDialogs>(*this, *gameManager.game, *Presenter, [this] { WinHighscore::Show(*this); });
 }
 
@@ -79,6 +83,11 @@ void App::ForgetGame() {
 
 void App::Event_Open() {
   GameWindowSource = [this] { return ShownGameWindow(*this); };
+  Desktop = std::make_unique<platform::DesktopSettings>(
+      [this] {
+        if (Presenter) Presenter->DesktopAsks(Desktop->Wishes());
+      },
+      DesktopPlaces);
   preferences.Load();
   gameManager.NewGame();
   ShowGame();
@@ -110,6 +119,16 @@ void App::Event_Deactivate() {
 
 void App::Event_EnableMenuItems() {
   MenuBar.SetCaption("FileMute", preferences.SoundMute ? "Unmute" : "Mute");
+  MenuBar.SetChecked("FileMotionDesktop", preferences.Motion == MotionChoice::FollowDesktop);
+  MenuBar.SetChecked("FileMotionReduce", preferences.Motion == MotionChoice::Reduce);
+  MenuBar.SetChecked("FileMotionFull", preferences.Motion == MotionChoice::Full);
+}
+
+// Nothing else changes at once: the next transition reads the choice, and
+// it is saved with the rest at quit.
+void App::ChooseMotion(MotionChoice choice) {
+  preferences.Motion = choice;
+  Event_EnableMenuItems();
 }
 
 bool App::MenuAction(const std::string& entryName) {
