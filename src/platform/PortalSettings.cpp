@@ -45,8 +45,9 @@ class PortalSettings::Listener : public QObject {
   Listener(std::function<void()> changed, const std::string& address)
       : bus(Connect(address)), changed(std::move(changed)) {
     if (!bus.isConnected()) return;
-    bus.connect(Service, Path, Interface, "SettingChanged", this,
-                SLOT(SettingChanged(QString, QString, QDBusVariant)));
+    // The whole message: a slot taking a QDBusVariant is refused while that
+    // type has not yet been registered in this process.
+    bus.connect(Service, Path, Interface, "SettingChanged", this, SLOT(SettingChanged(QDBusMessage)));
     auto* watcher = new QDBusServiceWatcher(Service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { ReadAll(); });
     connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] { Take({}); });
@@ -59,9 +60,10 @@ class PortalSettings::Listener : public QObject {
   DesktopWishes wishes;
 
  public Q_SLOTS:
-  void SettingChanged(const QString& space, const QString& name, const QDBusVariant& value) {
-    if (space != Namespace) return;
-    if (const Key* key = KeyNamed(name)) Set(*key, value.variant());
+  void SettingChanged(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 3 || arguments[0].toString() != Namespace) return;
+    if (const Key* key = KeyNamed(arguments[1].toString())) Set(*key, arguments[2]);
   }
 
  private:

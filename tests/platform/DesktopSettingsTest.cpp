@@ -162,10 +162,12 @@ TEST_F(DesktopSettingsTest, MissingGnomeSchemasOrKeysAreNoWish) {
   EXPECT_EQ(settings->Gnome(), None) << "a schema without the keys";
 }
 
+// The stand-in serves its first value from its start: what the program
+// makes of the portal's answers and signals it makes itself, with nothing
+// of the test's own sent before.
 TEST_F(DesktopSettingsTest, ThePortalIsAskedAndFollowed) {
   PrivateSessionBus bus;
-  PortalStandIn portal(bus.address);
-  portal.Set("reduced-motion", 1);
+  PortalStandIn portal(bus.address, {"--set", "reduced-motion=1"});
   places.busAddress = bus.address;
   Start();
   ASSERT_TRUE(WaitUntil([&] { return settings->Portal() == Reduce; })) << "set before the start";

@@ -12,8 +12,9 @@ same object: Set(namespace, key, value) stores a value and signals it,
 Forget(namespace, key) drops one, Reads() counts the reads asked for, and
 Release() answers the reads held back under --hold.
 
-Usage: portal_stand_in.py [--version 1|2] [--hold]
-Prints "ready" once it owns its name.
+Usage: portal_stand_in.py [--version 1|2] [--hold] [--set KEY=NUMBER ...]
+--set serves org.freedesktop.appearance's KEY as that uint32 from the
+start. Prints "ready" once it owns its name.
 """
 import argparse
 import sys
@@ -91,10 +92,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--version", type=int, default=2)
     parser.add_argument("--hold", action="store_true")
+    parser.add_argument("--set", action="append", default=[])
     args = parser.parse_args()
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
     portal = Portal(bus, args.version, args.hold)
+    for setting in args.set:
+        key, value = setting.split("=")
+        portal.values[("org.freedesktop.appearance", key)] = dbus.UInt32(int(value))
     name = dbus.service.BusName(SERVICE, bus, do_not_queue=True)
     print("ready", flush=True)
     GLib.MainLoop().run()
