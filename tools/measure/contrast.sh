@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Photographs the game fullscreen under Xvfb on screens of 600 x 400 and
+# 1280 x 800 and measures the contrast of every text and shape it paints
+# against what lies behind it (contrast.py says how). The screens: the
+# countdown and the blankout with the selector's digits as before any
+# number-key answer, after one and after two (no digits: what lies behind
+# them), the pause screen, the about screen and the highscores, each from
+# a preferences file written by tools/prefs (a game 24 levels on and a
+# highscore table with dated results). Each photograph is taken once the
+# screen has stood still below the header for half a second.
+# With --high-contrast GNOME's high-contrast is set (GSettings' keyfile
+# backend in the temporary home); --require fails unless every text
+# reaches 7:1 and every shape 3:1; --keep FOLDER keeps the photographs.
+# Usage: contrast.sh PROGRAM PREFS_TOOL [--high-contrast] [--require] [--keep FOLDER]
+set -u
+program=$1 prefs_tool=$2
+shift 2
+high= require= keep=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --high-contrast) high=1 ;;
+    --require) require=--require ;;
+    --keep) keep=$2; shift ;;
+    *) echo "contrast.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.sh"
+work=$(mktemp -d)
+mkdir "$work/shots"
+fail() { echo "contrast.sh: $*" >&2; exit 1; }
+
+# No desktop of the caller's reaches the game: its own settings alone, no bus.
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=keyfile
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+if [ -n "$high" ]; then
+  gsettings set org.gnome.desktop.a11y.interface high-contrast true || fail "cannot set high-contrast"
+fi
+
+shoot() {
+  /usr/bin/python3 "$here/contrast.py" shoot "$work/fb/Xvfb_screen0" "$work/shots/$1-$size.png" ||
+    fail "$1 at $size: the screen never stood still"
+}
+
+# The game from fresh preferences with the keyboard hint given; sets pid.
+launch() {
+  QT_QPA_PLATFORM=offscreen "$prefs_tool" fullscreen 24 "" "$1" >/dev/null || fail "no preferences written"
+  "$program" >"$work/pemola.log" 2>&1 &
+  pid=$!
+  local win= w
+  for _ in $(seq 600); do
+    for w in $(xdotool search --name '^Pemola$' 2>/dev/null); do
+      xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && win=$w && break 2
+    done
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no game window"
+  xdotool windowfocus --sync "$win"
+  # The pointer on the black margin left of the selector, off every text.
+  xdotool mousemove 5 $(( ${size#*x} * 9 / 10 ))
+}
+
+quit() {
+  xdotool key ctrl+q
+  wait "$pid" || fail "the game ended with status $?"
+}
+
+for size in 600x400 1280x800; do
+  mkdir -p "$work/fb-$size"
+  start_xvfb "$size" -fbdir "$work/fb-$size"
+  ln -sfn "$work/fb-$size" "$work/fb"
+  for hint in 0 1 2; do
+    launch $hint
+    # A reload starts the countdown afresh, so it still runs at the photograph.
+    xdotool key r
+    shoot "countdown-h$hint"
+    xdotool key r space
+    shoot "blankout-h$hint"
+    if [ "$hint" = 0 ]; then
+      xdotool key r p
+      shoot paused
+      xdotool key i
+      shoot about
+      xdotool key h
+      shoot highscores
+    fi
+    quit
+  done
+  kill "$xvfb"
+  wait "$xvfb" 2>/dev/null
+done
+
+echo "$(date -u +%F), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)$([ -n "$high" ] && echo ', high contrast')"
+/usr/bin/python3 "$here/contrast.py" measure "$work/shots" $require
+status=$?
+[ -n "$keep" ] && mkdir -p "$keep" && cp "$work/shots"/*.png "$keep/"
+exit $status
