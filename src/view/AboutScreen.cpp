@@ -56,7 +56,7 @@ void DrawScreen(ScreenPictures& pictures, platform::Graphics& g) {
   const double titleWidth = g.StringWidth("Pemola");
   pictures.ShadeTitle(g, tx, ty, titleWidth);
 
-  g.SetForeColor(0x7F7F7F);
+  g.SetForeColor(pictures.Style().AboutDetail);
   g.SetTextSize(std::max(9.0, size / 2));
   g.DrawString(std::string("  ") + PEMOLA_VERSION, ToPixels(tx + titleWidth), ty);
   const double cy = ty + 2 * g.TextHeight() - g.TextAscent();

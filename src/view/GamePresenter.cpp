@@ -125,7 +125,13 @@ void GamePresenter::AnimSetup() {
   if (ViewRef) Transitions.Setup(*ViewRef);
 }
 
-void GamePresenter::DesktopAsks(const platform::DesktopWishes& wishes) { desktop = wishes; }
+void GamePresenter::DesktopAsks(const platform::DesktopWishes& wishes) {
+  desktop = wishes;
+  const ScreenStyle style = wishes.highContrast ? ScreenStyle::HighContrast() : ScreenStyle::Standard();
+  if (style == Pictures.Style()) return;
+  Pictures.SetStyle(style);
+  if (ViewRef) ViewRef->Refresh();
+}
 
 bool GamePresenter::MotionReduced() const {
   switch (preferences.Motion) {

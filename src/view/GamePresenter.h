@@ -56,8 +56,8 @@ class GamePresenter : public GameListener {
   // Repaints the header bar at once.
   void RefreshHeader() const;
 
-  // What the desktop asks for now; reduced motion counts from the next
-  // transition on.
+  // What the desktop asks for now: high contrast is drawn at once, reduced
+  // motion counts from the next transition on.
   void DesktopAsks(const platform::DesktopWishes& wishes);
   // Whether changes are shown as single cuts now: as the player chose, or,
   // when the player follows the desktop, as it asks.

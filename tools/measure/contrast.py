@@ -19,12 +19,14 @@ behind them), paused, about and highscores.
 
 Contrast is the WCAG ratio (L1 + 0.05) / (L2 + 0.05) of relative
 luminances. A text is measured row by row, on the rows through the middle
-80 % of its height: its colour in a row is its pixel there that differs
-most from the row's background, the background the row's median over the
-text's box (the header's gradient changes from row to row; the pause
-word's gloss darkens the word towards its foot) or, for the selector's
-digits, the very pixels of the selector without them. Its figure is the
-lowest row's ratio, with the median beside it. A shape (a piece, an icon)
+80 % of its height (the header's gradient changes from row to row; the
+pause word's gloss darkens the word towards its foot): its colour in a
+row is its fullest pixel there or within a few rows (15 % of its height,
+at least two) either side, since a hairline may never wholly cover a pixel
+of its own row; the background is the row's commonest colour around the
+text, the header's gradient beside it or, for the selector's digits, the
+very pixels of the selector without them. Its figure is the lowest row's
+ratio, with the median beside it. A shape (a piece, an icon)
 is measured by the median colour of its pixels that stand out from the
 background at all, against that background.
 """
@@ -148,11 +150,19 @@ def text_figure(img, top, bottom, left, right, lighter=True, behind=None):
     if len(rows) == 0:
         return None
     first, last = rows[0], rows[-1]
-    cut = int(round((last - first + 1) * 0.1))
+    height = last - first + 1
+    cut = int(round(height * 0.1))
+    near = max(2, int(round(height * 0.15)))
+    painted = np.where(text, lum, -1.0)
     figures = []
     for y in range(first + cut, last - cut + 1):
         if text[y].any():
-            figures.append(float(np.max(np.where(text[y], r[y], 0))))
+            # The text's colour here: its fullest pixel within a few rows,
+            # as a hairline may never wholly cover a pixel of its own row.
+            window = painted[max(first, y - near):y + near + 1]
+            colour = window.max() if lighter else window[window >= 0].min()
+            figures.append(float(ratio(colour, bg[y].mean() if behind is None or np.ndim(behind) == 1
+                                       else np.median(bg[y][text[y]]))))
     return min(figures), float(np.median(figures))
 
 
@@ -173,19 +183,10 @@ def shape_figure(img, top, bottom, left, right, bg_rgb=(0, 0, 0)):
     return figure, figure
 
 
-def light_columns(img, top, bottom, left, right):
-    box = luminance(img[top:bottom, left:right])
-    bg = np.median(box, axis=1, keepdims=True)
-    return (ratio(box, bg) >= 1.15).any(axis=0) & (box > bg).any(axis=0)
-
-
-def edge_columns(img, hh, left, right):
-    """Columns of the header drawn darker than its gradient from top to
-    bottom: the lines between its buttons."""
-    box = luminance(img[:hh, left:right])
-    bg = np.median(box, axis=1, keepdims=True)
-    darker = (ratio(box, bg) >= 1.1) & (box < bg)
-    return [left + x for x in np.nonzero(darker.mean(axis=0) >= 0.8)[0]]
+def light_columns(img, top, bottom, left, right, bg):
+    """Columns where something lighter than the background is drawn."""
+    lum = luminance(img[top:bottom, left:right])
+    return ((ratio(lum, bg[:, None]) >= 1.15) & (lum > bg[:, None])).any(axis=0)
 
 
 # What each screen shows.
@@ -207,30 +208,34 @@ def header_background(img, hh):
     return np.median(luminance(img[:hh, W * 28 // 100:W * 32 // 100]), axis=1)
 
 
-def header(img, hh, paused):
+def header(img, hh, paused, counting):
+    """The header's title, its countdown marks, the New label and the three
+    icons. The left buttons are placed as the game places them (icons
+    eight tenths of the header tall); the New label is the last group of
+    drawn columns, the reload icon the one before it."""
     W = img.shape[1]
-    found = []
     bg = header_background(img, hh)
-    left_edges = edge_columns(img, hh, 0, 4 * hh)
-    right_edges = edge_columns(img, hh, W - 5 * hh, W)
-    lo = left_edges[-1] + 1 if left_edges else 3 * hh
-    hi = right_edges[0] if right_edges else W - 4 * hh
-    title = text_figure(img, 0, hh, lo, hi, behind=bg)
-    found.append(("title" + (", paused" if paused else ""), "text", title))
-    cols = np.nonzero(light_columns(img, 0, hh, lo, hi))[0]
-    groups = runs(np.isin(np.arange(hi - lo), cols), gap=max(2, hh // 8))
-    if len(groups) >= 3:
-        for name, (a, b) in (("countdown mark, left", groups[0]), ("countdown mark, right", groups[-1])):
-            found.append((name + (", paused" if paused else ""), "text",
-                          text_figure(img, 0, hh, lo + a, lo + b, behind=bg)))
-    if right_edges:
-        found.append(("New", "text", text_figure(img, 0, hh, right_edges[-1] + 1, W, behind=bg)))
-    icons = []
-    if len(left_edges) >= 2:
-        icons = [("help icon", 0, left_edges[0]), ("highscore icon", left_edges[0] + 1, left_edges[-1])]
-    if len(right_edges) >= 2:
-        icons.append(("reload icon", right_edges[0] + 1, right_edges[-1]))
-    for name, a, b in icons:
+    help_w = int(hh * 0.8)
+    help_x = help_w + 2 * int((hh - help_w) / 2)
+    score_x = help_x + help_w + 2 * int((hh - help_w) / 2)
+    right = W - 5 * hh
+    lit = light_columns(img, 0, hh, right, W, bg)
+    groups = [(right + a, right + b) for a, b in runs(lit, gap=max(3, hh // 5))]
+    found = []
+    suffix = ", paused" if paused else ""
+    if len(groups) < 2:
+        return [("New", "text", None), ("reload icon", "shape", None)]
+    new = groups[-1]
+    reload = (max(new[0] - int(1.5 * hh), groups[0][0]), new[0])
+    title_lo, title_hi = score_x + 1, reload[0]
+    found.append(("title" + suffix, "text", text_figure(img, 0, hh, title_lo, title_hi, behind=bg)))
+    cols = light_columns(img, 0, hh, title_lo, title_hi, bg)
+    marks = runs(cols, gap=max(2, hh // 8))
+    if counting and len(marks) >= 3:
+        for name, (a, b) in (("countdown mark, left", marks[0]), ("countdown mark, right", marks[-1])):
+            found.append((name + suffix, "text", text_figure(img, 0, hh, title_lo + a, title_lo + b, behind=bg)))
+    found.append(("New", "text", text_figure(img, 0, hh, new[0], W, behind=bg)))
+    for name, a, b in (("help icon", 0, help_x), ("highscore icon", help_x + 1, score_x), ("reload icon", *reload)):
         found.append((name, "shape", text_figure(img, 0, hh, a, b, behind=bg)))
     return found
 
@@ -293,7 +298,7 @@ def selector(img, shot_name, reference):
 
 def pause_screen(img):
     hh = header_height(img)
-    found = header(img, hh, paused=True)
+    found = header(img, hh, paused=True, counting=True)
     rows = ~dark(img[hh + 2:]).all(axis=1)
     bands = runs(rows, gap=1)
     names = ["PAUSED", "resume line"]
@@ -318,10 +323,13 @@ def about_screen(img):
     if bands:
         a, b = bands[0]
         cols = np.nonzero(lit[a:b, tx:].any(axis=0))[0]
+        # The title is white, the version grey after a gap.
         bright = luminance(img[a:b, tx:]).max(axis=0) >= 0.5
         title_end = tx + np.nonzero(bright)[0][-1] + 1
+        drawn = lit[a:b].any(axis=0)
+        version = next(x for x in range(title_end, W) if drawn[x] and not drawn[x - 1] and not drawn[x - 2])
         found.append(("about title", "text", text_figure(img, a, b, tx, title_end)))
-        found.append(("about version", "text", text_figure(img, a, b, title_end, tx + cols[-1] + 1)))
+        found.append(("about version", "text", text_figure(img, a, b, version, tx + cols[-1] + 1)))
     for k, (a, b) in enumerate(bands[1:]):
         found.append(("about maker line", "text", text_figure(img, a, b, tx, W)))
     lines = runs(lit[rule + 2:].any(axis=1), gap=1)
@@ -360,7 +368,8 @@ def measure(folder, require):
     failed = []
     for (screen, size), img in sorted(shots.items(), key=lambda kv: (kv[0][1], kv[0][0])):
         if screen.startswith(("countdown", "blankout")):
-            found = header(img, header_height(img), paused=False) + pieces(img, screen)
+            found = header(img, header_height(img), paused=False, counting=screen.startswith("countdown")) \
+                + pieces(img, screen)
             reference = shots.get((screen[:-1] + "2", size))
             found += selector(img, screen, reference)
         elif screen == "paused":
