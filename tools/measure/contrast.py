@@ -231,9 +231,13 @@ def header(img, hh, paused, counting):
     found.append(("title" + suffix, "text", text_figure(img, 0, hh, title_lo, title_hi, behind=bg)))
     cols = light_columns(img, 0, hh, title_lo, title_hi, bg)
     marks = runs(cols, gap=max(2, hh // 8))
-    if counting and len(marks) >= 3:
-        for name, (a, b) in (("countdown mark, left", marks[0]), ("countdown mark, right", marks[-1])):
-            found.append((name + suffix, "text", text_figure(img, 0, hh, title_lo + a, title_lo + b, behind=bg)))
+    if counting:
+        # The marks stand apart from "Level n"; a countdown without them is
+        # a photograph taken too late, and fails.
+        for name, k in (("countdown mark, left", 0), ("countdown mark, right", -1)):
+            figure = text_figure(img, 0, hh, title_lo + marks[k][0], title_lo + marks[k][1], behind=bg) \
+                if len(marks) >= 3 else None
+            found.append((name + suffix, "text", figure))
     found.append(("New", "text", text_figure(img, 0, hh, new[0], W, behind=bg)))
     for name, a, b in (("help icon", 0, help_x), ("highscore icon", help_x + 1, score_x), ("reload icon", *reload)):
         found.append((name, "shape", text_figure(img, 0, hh, a, b, behind=bg)))

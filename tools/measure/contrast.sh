@@ -57,7 +57,7 @@ launch() {
     done
     sleep 0.1
   done
-  [ -n "$win" ] || fail "no game window"
+  [ -n "$win" ] || fail "no game window; the game wrote: $(cat "$work/pemola.log")"
   xdotool windowfocus --sync "$win"
   # The pointer on the black margin left of the selector, off every text.
   xdotool mousemove 5 $(( ${size#*x} * 9 / 10 ))
