@@ -29,6 +29,8 @@ packages=(
   # bus and the portal stand-in's Python bindings, for the tests
   libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas dconf-gsettings-backend dconf-service
   dbus-daemon python3-dbus python3-gi
+  # pictures as arrays, for tools/measure/contrast.py
+  python3-pil python3-numpy
 )
 
 missing=()
