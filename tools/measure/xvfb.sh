@@ -5,6 +5,8 @@
 # with the process in $pid, if any.
 start_xvfb() {
   work=${work:-$(mktemp -d)}
+  # A display file of an earlier Xvfb must not be taken for this one's.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset "${@:2}" 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill ${pid:-} $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
