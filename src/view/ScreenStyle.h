@@ -12,6 +12,9 @@ struct ScreenStyle {
   uint32_t HeaderTop;
   // The level title while the game is paused.
   uint32_t PausedTitle;
+  // How wide the countdown marks' hairline rings and digits are traced, as
+  // a share of the text size.
+  double MarkStroke;
   // The pause screen's "Click or press P to Resume".
   uint32_t ResumeLine;
   // The selector's digits before any number-key answer, and after one.

@@ -1,10 +1,17 @@
 """The contrast of everything the game paints against what lies behind it,
 measured on photographs of the real game (contrast.sh takes them).
 
-  contrast.py shoot XWD OUT.png   waits until the screen of an Xvfb started
+  contrast.py shoot XWD OUT.png [BEFORE.png]
+                                  waits until the screen of an Xvfb started
                                   with -fbdir (its file XWD) has stood still
-                                  below the header for half a second, then
-                                  writes it to OUT.png
+                                  below the header for half a second (and,
+                                  with BEFORE, differs there from that
+                                  photograph first: the key pressed has
+                                  been taken), then writes it to OUT.png
+  contrast.py marks XWD OUT        photographs each of the five countdown
+                                  marks, from just after a reload until the
+                                  blankout begins, to OUT with its {}
+                                  replaced by 1, 2, ...
   contrast.py measure FOLDER [--require]
                                   measures the photographs in FOLDER and
                                   prints one line per text and shape; with
@@ -15,7 +22,8 @@ The photographs are named SCREEN-WxH.png, the game fullscreen on a screen
 of W x H: countdown-h0, blankout-h0 (the selector's digits drawn as before
 any number-key answer), countdown-h1, blankout-h1 (after one),
 countdown-h2, blankout-h2 (after two: no digits, the selector as it lies
-behind them), paused, about and highscores.
+behind them), marks1 to marks5 (the title with each countdown mark),
+paused, about and highscores.
 
 Contrast is the WCAG ratio (L1 + 0.05) / (L2 + 0.05) of relative
 luminances. A text is measured row by row, on the rows through the middle
@@ -72,20 +80,53 @@ def read_xwd(path):
     return np.stack(channels, axis=-1)
 
 
-def shoot(xwd, out, still=0.5, bound=60):
+def shoot(xwd, out, before=None, still=0.5, bound=60):
     start = time.monotonic()
     last, since = None, time.monotonic()
+    old = np.asarray(Image.open(before).convert("RGB")) if before else None
     while time.monotonic() - start < bound:
         shot = read_xwd(xwd)
         below = shot[shot.shape[0] // 8:]
+        if old is not None:
+            if np.array_equal(below, old[old.shape[0] // 8:]):
+                time.sleep(0.03)
+                continue
+            old = None
         if last is None or not np.array_equal(below, last):
             last, since = below, time.monotonic()
         elif time.monotonic() - since >= still:
             Image.fromarray(shot).save(out)
             return 0
         time.sleep(0.03)
-    print(f"shoot: the screen never stood still for {still} s", file=sys.stderr)
+    print(f"shoot: the screen never {'changed and ' if old is not None else ''}stood still for {still} s",
+          file=sys.stderr)
     return 1
+
+
+def marks(xwd, out, settle=0.1, bound=60):
+    """Each header the countdown shows, once it has stood for a tenth of a
+    second, until the selector (the bottom quarter, dimmed until then)
+    changes at the blankout. Started during a countdown, just after a
+    reload: the header of the countdown before comes first, and counts
+    only once."""
+    start = time.monotonic()
+    first = read_xwd(xwd)
+    top, bottom = first.shape[0] // 8, first.shape[0] * 3 // 4
+    selector, shown, since, saved = first[bottom:], first[:top], time.monotonic(), []
+    while time.monotonic() - start < bound:
+        shot = read_xwd(xwd)
+        if not np.array_equal(shot[bottom:], selector):
+            break
+        if not np.array_equal(shot[:top], shown):
+            shown, since = shot[:top], time.monotonic()
+        elif time.monotonic() - since >= settle and not any(np.array_equal(shown, s) for s in saved):
+            saved.append(shown)
+            Image.fromarray(shot).save(out.replace("{}", str(len(saved))))
+        time.sleep(0.01)
+    if len(saved) < 5:
+        print(f"marks: {len(saved)} countdown marks photographed, not 5", file=sys.stderr)
+        return 1
+    return 0
 
 
 # Finding things on a photograph.
@@ -376,6 +417,8 @@ def measure(folder, require):
                 + pieces(img, screen)
             reference = shots.get((screen[:-1] + "2", size))
             found += selector(img, screen, reference)
+        elif screen.startswith("marks"):
+            found = header(img, header_height(img), paused=False, counting=True)[:3]
         elif screen == "paused":
             found = pause_screen(img)
         elif screen == "about":
@@ -402,8 +445,10 @@ def measure(folder, require):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "shoot":
-        sys.exit(shoot(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) in (4, 5) and sys.argv[1] == "shoot":
+        sys.exit(shoot(*sys.argv[2:]))
+    if len(sys.argv) == 4 and sys.argv[1] == "marks":
+        sys.exit(marks(sys.argv[2], sys.argv[3]))
     if len(sys.argv) in (3, 4) and sys.argv[1] == "measure":
         sys.exit(measure(sys.argv[2], sys.argv[3:] == ["--require"]))
     sys.exit(__doc__)

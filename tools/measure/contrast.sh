@@ -4,7 +4,8 @@
 # against what lies behind it (contrast.py says how). The screens: the
 # countdown and the blankout with the selector's digits as before any
 # number-key answer, after one and after two (no digits: what lies behind
-# them), the pause screen, the about screen and the highscores, each from
+# them), each of the five countdown marks, the pause screen, the about
+# screen and the highscores, each from
 # a preferences file written by tools/prefs (a game 24 levels on and a
 # highscore table with dated results). Each photograph is taken once the
 # screen has stood still below the header for half a second.
@@ -40,9 +41,14 @@ if [ -n "$high" ]; then
   gsettings set org.gnome.desktop.a11y.interface high-contrast true || fail "cannot set high-contrast"
 fi
 
+# A photograph once the keys just pressed have changed the screen and it
+# stands still: each differs below the header from the one before.
+last=
 shoot() {
-  /usr/bin/python3 "$here/contrast.py" shoot "$work/fb/Xvfb_screen0" "$work/shots/$1-$size.png" ||
+  local out=${2:-$work/shots/$1-$size.png}
+  /usr/bin/python3 "$here/contrast.py" shoot "$work/fb/Xvfb_screen0" "$out" $last ||
     fail "$1 at $size: the screen never stood still"
+  last=$out
 }
 
 # The game from fresh preferences with the keyboard hint given; sets pid.
@@ -74,11 +80,20 @@ for size in 600x400 1280x800; do
   ln -sfn "$work/fb-$size" "$work/fb"
   for hint in 0 1 2; do
     launch $hint
+    last=
     # A reload starts the countdown afresh, so it still runs at the photograph.
     xdotool key r
     shoot "countdown-h$hint"
     xdotool key r space
     shoot "blankout-h$hint"
+    if [ "$hint" = 2 ]; then
+      # A reload during a countdown, so the selector stays dimmed until the blankout.
+      xdotool key r
+      shoot "a new countdown" "$work/settled.png"
+      xdotool key r
+      /usr/bin/python3 "$here/contrast.py" marks "$work/fb/Xvfb_screen0" "$work/shots/marks{}-$size.png" ||
+        fail "the countdown marks at $size"
+    fi
     if [ "$hint" = 0 ]; then
       xdotool key r p
       shoot paused
