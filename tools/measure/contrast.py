@@ -80,15 +80,23 @@ def read_xwd(path):
     return np.stack(channels, axis=-1)
 
 
+def watched(shot, top=1 / 8, bottom=1.0):
+    """The part of a photograph whose changes count: below the header (its
+    countdown changes every second) and clear of the pointer, which the X
+    server takes away and puts back around every drawing beneath it."""
+    h, w = shot.shape[:2]
+    return shot[int(h * top):int(h * bottom), w // 8:w - w // 8]
+
+
 def shoot(xwd, out, before=None, still=0.5, bound=60):
     start = time.monotonic()
     last, since = None, time.monotonic()
     old = np.asarray(Image.open(before).convert("RGB")) if before else None
     while time.monotonic() - start < bound:
         shot = read_xwd(xwd)
-        below = shot[shot.shape[0] // 8:]
+        below = watched(shot)
         if old is not None:
-            if np.array_equal(below, old[old.shape[0] // 8:]):
+            if np.array_equal(below, watched(old)):
                 time.sleep(0.03)
                 continue
             old = None
@@ -111,11 +119,11 @@ def marks(xwd, out, settle=0.1, bound=60):
     only once."""
     start = time.monotonic()
     first = read_xwd(xwd)
-    top, bottom = first.shape[0] // 8, first.shape[0] * 3 // 4
-    selector, shown, since, saved = first[bottom:], first[:top], time.monotonic(), []
+    top = first.shape[0] // 8
+    selector, shown, since, saved = watched(first, 3 / 4), first[:top], time.monotonic(), []
     while time.monotonic() - start < bound:
         shot = read_xwd(xwd)
-        if not np.array_equal(shot[bottom:], selector):
+        if not np.array_equal(watched(shot, 3 / 4), selector):
             break
         if not np.array_equal(shot[:top], shown):
             shown, since = shot[:top], time.monotonic()
