@@ -6,7 +6,7 @@
 // The standard style is the game's own look. The high-contrast one changes
 // only what falls short of 7:1 for a text or 3:1 for a shape against what
 // lies behind it, each by about as little as reaches that; every other
-// colour stays (docs/accessibility.md has the figures).
+// colour stays (docs/motion-and-contrast.md has the figures).
 struct ScreenStyle {
   // The header bar's gradient, from its top colour down to &h3F3F3F.
   uint32_t HeaderTop;
