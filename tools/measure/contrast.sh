@@ -56,21 +56,36 @@ launch() {
   QT_QPA_PLATFORM=offscreen "$prefs_tool" fullscreen 24 "" "$1" >/dev/null || fail "no preferences written"
   "$program" >"$work/pemola.log" 2>&1 &
   pid=$!
-  local win= w
+  # The fullscreen window once it is the only one: the normal window shows
+  # first and closes after it.
+  local win= w viewable
   for _ in $(seq 600); do
+    viewable=()
     for w in $(xdotool search --name '^Pemola$' 2>/dev/null); do
-      xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && win=$w && break 2
+      xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && viewable+=("$w")
     done
+    if [ ${#viewable[@]} = 1 ] && [ "$(xwininfo -id "${viewable[0]}" 2>/dev/null |
+        awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')" = "$size" ]; then
+      win=${viewable[0]}
+      break
+    fi
     sleep 0.1
   done
   [ -n "$win" ] || fail "no game window; the game wrote: $(cat "$work/pemola.log")"
-  xdotool windowfocus --sync "$win"
+  timeout 60 xdotool windowfocus --sync "$win" || fail "the game window at $size never took the keyboard"
   # The pointer on the black margin left of the selector, off every text.
   xdotool mousemove 5 $(( ${size#*x} * 9 / 10 ))
 }
 
+# Every wait is bounded: a minute for the game to end.
 quit() {
   xdotool key ctrl+q
+  local n
+  for n in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid"
+    fail "the game at $size did not end on Ctrl+Q; it wrote: $(cat "$work/pemola.log")"
+  fi
   wait "$pid" || fail "the game ended with status $?"
 }
 
@@ -80,11 +95,14 @@ for size in 600x400 1280x800; do
   ln -sfn "$work/fb-$size" "$work/fb"
   for hint in 0 1 2; do
     launch $hint
+    # One key at a time, each photograph once that key has changed the
+    # screen: a slow capture before a transition looks like a still screen.
     last=
+    shoot "the first board" "$work/first.png"
     # A reload starts the countdown afresh, so it still runs at the photograph.
     xdotool key r
     shoot "countdown-h$hint"
-    xdotool key r space
+    xdotool key space
     shoot "blankout-h$hint"
     if [ "$hint" = 2 ]; then
       # A reload during a countdown, so the selector stays dimmed until the blankout.
@@ -95,7 +113,9 @@ for size in 600x400 1280x800; do
         fail "the countdown marks at $size"
     fi
     if [ "$hint" = 0 ]; then
-      xdotool key r p
+      xdotool key r
+      shoot "a new countdown" "$work/settled.png"
+      xdotool key p
       shoot paused
       xdotool key i
       shoot about
