@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Texts in the player's language, for every layer: the translations loaded
+// at launch (platform::Translations) are looked up by context and English
+// text, as Qt's translation tools find them. With no translation loaded, or
+// none for the text, the English text itself.
+namespace platform {
+
+// comment tells a translator which of several meanings is meant; with a
+// count n of 0 or more, the form for that count is taken and "%n" in it is
+// the count, written in the player's locale.
+std::string Translate(const char* context, const char* text, const char* comment = nullptr, int n = -1);
+
+// Whether the player's language is written from right to left.
+bool RightToLeft();
+
+// A whole number and a decimal number in the player's locale.
+std::string LocalNumber(long long value);
+std::string LocalNumber(double value, int decimals);
+
+}  // namespace platform
