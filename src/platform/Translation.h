@@ -1,6 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+
+// Marks a text that is translated where it is used (platform::Translate
+// with the same context), for texts kept as constants; Qt's lupdate reads
+// it as QT_TRANSLATE_NOOP.
+#define PEMOLA_TRANSLATE_NOOP(context, text) text
 
 // Texts in the player's language, for every layer: the translations loaded
 // at launch (platform::Translations) are looked up by context and English
@@ -13,10 +19,16 @@ namespace platform {
 // the count, written in the player's locale.
 std::string Translate(const char* context, const char* text, const char* comment = nullptr, int n = -1);
 
+// The text with %1, %2 ... replaced by the values, as Qt's QString::arg
+// does: a translation may put them in another order.
+std::string WithArgs(const std::string& text, std::initializer_list<std::string> values);
+
 // Whether the player's language is written from right to left.
 bool RightToLeft();
 
-// A whole number and a decimal number in the player's locale.
+// A whole number and a decimal number in the player's locale: its digits
+// and decimal sign, without grouping (so 1000, as an English player sees
+// it today).
 std::string LocalNumber(long long value);
 std::string LocalNumber(double value, int decimals);
 
