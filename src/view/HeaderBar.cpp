@@ -90,7 +90,7 @@ void DrawHighscoreButton(ScreenLayout& layout, ScreenPictures& pictures, platfor
 }
 
 void DrawNewButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int W, int HH, int ty) {
-  const std::string label = std::string(" ") + NewLabel + " ";
+  const std::string label = " " + NewLabelText() + " ";
   const int x = ToPixels(W - g.StringWidth(label) - 1);
   DrawShadowedText(g, label, x, ty, White);
   layout.ButtonNewX = x - 4;
@@ -154,5 +154,7 @@ void DrawHeaderNoise(ScreenPictures& pictures, platform::Graphics& g, int x, int
   // The tile is laid at steps of its own size, 64 pixels, from the corner.
   g.Clip(x, y, w, h).DrawPictureTiled(*pictures.pHeaderNoise, 0, 0, w, h);
 }
+
+std::string NewLabelText() { return platform::Translate("HeaderBar", NewLabel); }
 
 }  // namespace HeaderBar
