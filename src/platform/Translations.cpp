@@ -14,9 +14,13 @@ struct Translations::Installed {
 };
 
 Translations::Translations(const std::string& folder) : installed(std::make_unique<Installed>()) {
+  // Numbers in the locale's digits, never grouped: 1000, as English
+  // players have always seen their levels.
+  QLocale locale;
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  QLocale::setDefault(locale);
   // Tries each of the locale's languages in the player's order of
   // preference: "de_AT", "de", then the next one.
-  const QLocale locale;
   if (installed->game.load(locale, "pemola", "_", QString::fromStdString(folder))) {
     QCoreApplication::installTranslator(&installed->game);
     language = QFileInfo(installed->game.filePath()).completeBaseName().mid(int(sizeof "pemola_") - 1).toStdString();
