@@ -289,7 +289,7 @@ void BM_DrawBoard(benchmark::State& state) {
   GameScreen::Draw(game, HighscoreManager(), 0, laidOut, laidOutPictures, target->Graphics());
   platform::Graphics board =
       target->Graphics().Clip(laidOut.BoardX, laidOut.BoardY, laidOut.BoardWidth, laidOut.BoardHeight);
-  for (auto _ : state) GameScreen::DrawBoard(game, board);
+  for (auto _ : state) GameScreen::DrawBoard(game, laidOutPictures, board);
   state.counters["cells"] = static_cast<double>(game.BoardSize) * game.BoardSize;
 }
 

@@ -31,6 +31,13 @@ packages=(
   # a private session bus with the accessibility bus, and a reader of it in
   # Python, for the screen-reader test
   dbus dbus-daemon at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+  # the desktop's wishes for motion and contrast: GSettings (GLib's GIO) and
+  # GNOME's schemas, the dconf store GNOME keeps them in, and the portal
+  # stand-in's Python bindings, for the tests
+  libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas dconf-gsettings-backend dconf-service
+  python3-dbus
+  # pictures as arrays, for tools/measure/contrast.py
+  python3-pil python3-numpy
 )
 
 missing=()

@@ -39,6 +39,9 @@ const std::map<std::string, void (*)(App&)>& MenuHandlers() {
       {"FileClose", [](App& app) { app.Quit(); }},
       {"FileMute", [](App& app) { app.ToggleMute(); }},
       {"FileFullscreen", [](App& app) { app.ToggleFullscreen(); }},
+      {"FileMotionDesktop", [](App& app) { app.ChooseMotion(MotionChoice::FollowDesktop); }},
+      {"FileMotionReduce", [](App& app) { app.ChooseMotion(MotionChoice::Reduce); }},
+      {"FileMotionFull", [](App& app) { app.ChooseMotion(MotionChoice::Full); }},
       {"HelpContact", [](App&) { App::LaunchFeedback(); }},
       {"HelpWebsite", [](App&) { App::LaunchWebsite(); }},
       {"HelpShareOnFacebook", [](App&) { App::LaunchShareOnFacebook(); }},
@@ -73,6 +76,7 @@ void App::ShowGame() {
   Commands = std::make_unique<GameCommands>(*gameManager.game, preferences, *this);
   Presenter = std::make_shared<GamePresenter>(*gameManager.game, preferences, highscoreManager, *Commands);
   Presenter->StatisticsSource = [this] { return History ? History->Statistics() : std::nullopt; };
+  if (Desktop) Presenter->DesktopAsks(Desktop->Wishes());
   Dialogs = std::make_unique<GameDialogs>(*this, *gameManager.game, *Presenter, [this] { WinHighscore::Show(*this); });
 }
 
@@ -85,6 +89,11 @@ void App::ForgetGame() {
 
 void App::Event_Open() {
   GameWindowSource = [this] { return ShownGameWindow(*this); };
+  Desktop = std::make_unique<platform::DesktopSettings>(
+      [this] {
+        if (Presenter) Presenter->DesktopAsks(Desktop->Wishes());
+      },
+      DesktopPlaces);
   preferences.Load();
   gameManager.NewGame();
   ShowGame();
@@ -119,6 +128,16 @@ void App::Event_Deactivate() {
 
 void App::Event_EnableMenuItems() {
   MenuBar.SetCaption("FileMute", preferences.SoundMute ? "Unmute" : "Mute");
+  MenuBar.SetChecked("FileMotionDesktop", preferences.Motion == MotionChoice::FollowDesktop);
+  MenuBar.SetChecked("FileMotionReduce", preferences.Motion == MotionChoice::Reduce);
+  MenuBar.SetChecked("FileMotionFull", preferences.Motion == MotionChoice::Full);
+}
+
+// Nothing else changes at once: the next transition reads the choice, and
+// it is saved with the rest at quit.
+void App::ChooseMotion(MotionChoice choice) {
+  preferences.Motion = choice;
+  Event_EnableMenuItems();
 }
 
 bool App::MenuAction(const std::string& entryName) {

@@ -9,6 +9,7 @@
 #include "app/MenuBar1.h"
 #include "app/WinHighscore.h"
 #include "game/GameManager.h"
+#include "platform/DesktopSettings.h"
 #include "platform/Timer.h"
 #include "store/HighscoreManager.h"
 #include "store/Preferences.h"
@@ -65,6 +66,11 @@ class App : public ShellCommands {
   bool NameDialogShown = false;
   // The menu bar every game window shows a copy of.
   platform::MenuBar MenuBar = MenuBar1::Build();
+  // What the desktop asks for motion and contrast, followed from launch;
+  // where it is read from (the desktop's own places unless a test says
+  // otherwise).
+  std::unique_ptr<platform::DesktopSettings> Desktop;
+  platform::DesktopSettings::Places DesktopPlaces;
 
   // The window that shows the game, created when it is not open: the
   // fullscreen one while that preference is set, else the normal one. The
@@ -80,8 +86,11 @@ class App : public ShellCommands {
   void Event_Open();
   void Event_Close();
   void Event_Deactivate();
-  // Before a menu is shown: the sound entry reads "Mute" or "Unmute".
+  // Before a menu is shown: the sound entry reads "Mute" or "Unmute", and
+  // the motion choice is checked.
   void Event_EnableMenuItems();
+  // The player's choice of motion, kept in the preferences.
+  void ChooseMotion(MotionChoice choice);
 
   // Runs the handler of the menu entry of that name; false when it has none.
   bool MenuAction(const std::string& entryName);

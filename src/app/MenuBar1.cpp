@@ -8,6 +8,14 @@ namespace {
 using Kind = platform::MenuBar::Kind;
 using Menu = platform::MenuBar::Menu;
 
+// The player's choice of motion: one of three, checked as the preference
+// stands.
+std::vector<platform::MenuBar::Entry> MotionChoices() {
+  return {{"FileMotionDesktop", "Follow the Desktop", "", Kind::Normal, {}, true},
+          {"FileMotionReduce", "Reduce Motion", "", Kind::Normal, {}, true},
+          {"FileMotionFull", "Full Motion", "", Kind::Normal, {}, true}};
+}
+
 Menu Untitled0() {
   return {"FileMenu",
           "&Game",
@@ -24,7 +32,9 @@ Menu Untitled0() {
            {"UntitledSeparator1", "-", ""},
            {"FileFullscreen", "Fullscreen", "Cmd+F"},
            {"FileQuit", "&Quit", "Cmd+Q", Kind::Quit},
-           {"FileAbout", "About", "", Kind::About}}};
+           {"FileAbout", "About", "", Kind::About},
+           {"UntitledSeparator3", "-", ""},
+           {"FileMotion", "Motion", "", Kind::Normal, MotionChoices()}}};
 }
 
 Menu Untitled1() {

@@ -1,5 +1,6 @@
 #include "platform/MenuBar.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 
@@ -34,14 +35,21 @@ QAction::MenuRole roleOf(MenuBar::Kind kind) {
   }
 }
 
+MenuBar::Entry* findIn(std::vector<MenuBar::Entry>& entries, const std::string& name) {
+  for (MenuBar::Entry& entry : entries) {
+    if (entry.Name == name) return &entry;
+    if (MenuBar::Entry* inside = findIn(entry.Submenu, name)) return inside;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void MenuBar::Append(Menu menu) { menus.push_back(std::move(menu)); }
 
 MenuBar::Entry* MenuBar::Find(const std::string& name) {
   for (Menu& menu : menus)
-    for (Entry& entry : menu.Entries)
-      if (entry.Name == name) return &entry;
+    if (Entry* entry = findIn(menu.Entries, name)) return entry;
   return nullptr;
 }
 
@@ -49,13 +57,26 @@ const MenuBar::Entry* MenuBar::Child(const std::string& name) const {
   return const_cast<MenuBar*>(this)->Find(name);
 }
 
+std::vector<QAction*> MenuBar::Shown(const std::string& name) {
+  std::erase_if(actions, [](const auto& a) { return a.second.isNull(); });
+  std::vector<QAction*> shown;
+  for (const auto& [entryName, action] : actions)
+    if (entryName == name) shown.push_back(action);
+  return shown;
+}
+
 void MenuBar::SetCaption(const std::string& name, const std::string& caption) {
   Entry* entry = Find(name);
   if (!entry || entry->Caption == caption) return;
   entry->Caption = caption;
-  std::erase_if(actions, [](const auto& a) { return a.second.isNull(); });
-  for (const auto& [entryName, action] : actions)
-    if (entryName == name) action->setText(QString::fromStdString(caption));
+  for (QAction* action : Shown(name)) action->setText(QString::fromStdString(caption));
+}
+
+void MenuBar::SetChecked(const std::string& name, bool checked) {
+  Entry* entry = Find(name);
+  if (!entry || !entry->Checkable) return;
+  entry->Checked = checked;
+  for (QAction* action : Shown(name)) action->setChecked(checked);
 }
 
 QKeySequence MenuBar::KeySequence(const std::string& shortcut) {
@@ -76,30 +97,48 @@ QMenuBar* MenuBar::CreateFor(QWidget* window, std::function<void(const std::stri
     QMenu* qmenu = bar->addMenu(QString::fromStdString(menu.Caption));
     qmenu->setObjectName(QString::fromStdString(menu.Name));
     QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, aboutToShow);
-    for (const Entry& entry : menu.Entries) {
-      if (entry.Caption == "-") {
-        qmenu->addSeparator()->setObjectName(QString::fromStdString(entry.Name));
-        continue;
-      }
-      QAction* action = qmenu->addAction(QString::fromStdString(entry.Caption));
-      action->setObjectName(QString::fromStdString(entry.Name));
-      action->setMenuRole(roleOf(entry.Type));
-      if (!entry.Shortcut.empty()) {
-        action->setShortcut(KeySequence(entry.Shortcut));
-        action->setShortcutContext(Qt::WindowShortcut);
-        window->addAction(action);
-      }
-      const std::string name = entry.Name;
-      if (entry.Type == Kind::Edit)
-        QObject::connect(action, &QAction::triggered, action, [name] { editFocusedField(name); });
-      else if (entry.Type == Kind::Quit)
-        QObject::connect(action, &QAction::triggered, action, [] { Application::RequestQuit(0); });
-      else
-        QObject::connect(action, &QAction::triggered, action, [chosen, name] { chosen(name); });
-      actions.emplace_back(entry.Name, action);
-    }
+    AddEntries(qmenu, window, menu.Entries, chosen);
   }
   return bar;
+}
+
+void MenuBar::AddEntries(QMenu* qmenu, QWidget* window, const std::vector<Entry>& entries,
+                         const std::function<void(const std::string&)>& chosen) {
+  QActionGroup* choice = nullptr;
+  for (const Entry& entry : entries) {
+    if (entry.Caption == "-") {
+      qmenu->addSeparator()->setObjectName(QString::fromStdString(entry.Name));
+      continue;
+    }
+    if (!entry.Submenu.empty()) {
+      QMenu* submenu = qmenu->addMenu(QString::fromStdString(entry.Caption));
+      submenu->setObjectName(QString::fromStdString(entry.Name));
+      AddEntries(submenu, window, entry.Submenu, chosen);
+      continue;
+    }
+    QAction* action = qmenu->addAction(QString::fromStdString(entry.Caption));
+    action->setObjectName(QString::fromStdString(entry.Name));
+    action->setMenuRole(roleOf(entry.Type));
+    if (entry.Checkable) {
+      if (!choice) choice = new QActionGroup(qmenu);
+      action->setCheckable(true);
+      action->setChecked(entry.Checked);
+      choice->addAction(action);
+    }
+    if (!entry.Shortcut.empty()) {
+      action->setShortcut(KeySequence(entry.Shortcut));
+      action->setShortcutContext(Qt::WindowShortcut);
+      window->addAction(action);
+    }
+    const std::string name = entry.Name;
+    if (entry.Type == Kind::Edit)
+      QObject::connect(action, &QAction::triggered, action, [name] { editFocusedField(name); });
+    else if (entry.Type == Kind::Quit)
+      QObject::connect(action, &QAction::triggered, action, [] { Application::RequestQuit(0); });
+    else
+      QObject::connect(action, &QAction::triggered, action, [chosen, name] { chosen(name); });
+    actions.emplace_back(entry.Name, action);
+  }
 }
 
 void MenuBar::SetApplicationMenuBar(std::function<QMenuBar*(QWidget*)> create) {

@@ -11,8 +11,9 @@ namespace platform {
 // A menu bar as the program describes it: menus of named entries with a
 // caption ("&" marks the access letter, "-" makes a separator) and an
 // optional shortcut ("Cmd+Shift+H"; Cmd is Ctrl here, and Qt turns it back
-// into Cmd on macOS). Each window shows a copy of its own; a caption set on
-// the model reaches every copy.
+// into Cmd on macOS). An entry with entries of its own is a submenu; the
+// checkable entries of a submenu are a choice of one. Each window shows a
+// copy of its own; a caption or check set on the model reaches every copy.
 class MenuBar {
  public:
   enum class Kind { Normal, Quit, About, Edit };
@@ -22,6 +23,9 @@ class MenuBar {
     std::string Caption;
     std::string Shortcut;
     Kind Type = Kind::Normal;
+    std::vector<Entry> Submenu = {};
+    bool Checkable = false;
+    bool Checked = false;
   };
 
   struct Menu {
@@ -36,6 +40,7 @@ class MenuBar {
   // The entry of that name, or nullptr.
   const Entry* Child(const std::string& name) const;
   void SetCaption(const std::string& name, const std::string& caption);
+  void SetChecked(const std::string& name, bool checked);
 
   // A Qt menu bar for window: chosen(name) runs when an entry is chosen,
   // aboutToShow before a menu opens. The shortcuts are also installed on the
@@ -54,6 +59,10 @@ class MenuBar {
 
  private:
   Entry* Find(const std::string& name);
+  void AddEntries(QMenu* menu, QWidget* window, const std::vector<Entry>& entries,
+                  const std::function<void(const std::string&)>& chosen);
+  // Each shown copy of the entry of that name.
+  std::vector<QAction*> Shown(const std::string& name);
 
   std::vector<Menu> menus;
   std::vector<std::pair<std::string, QPointer<QAction>>> actions;

@@ -26,6 +26,18 @@ std::optional<std::string> childFolder(const std::string& folder, const std::str
 // cut here: the items before the cut keep their values.
 constexpr int64_t LargestFile = 64 << 20;
 
+// The motion choice as the file keeps it; following the desktop is kept
+// as no item at all.
+constexpr const char* MotionKey = "Motion";
+constexpr const char* ReduceText = "reduce";
+constexpr const char* FullText = "full";
+
+MotionChoice motionFrom(const std::string& text) {
+  if (text == ReduceText) return MotionChoice::Reduce;
+  if (text == FullText) return MotionChoice::Full;
+  return MotionChoice::FollowDesktop;
+}
+
 int32_t oneMore(int32_t count) {
   return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
 }
@@ -52,6 +64,7 @@ void Preferences::Load() {
   GameData = LoadItem(list, "GameData", "").StringValue();
   windows.WindowBoundsFromString(LoadItem(list, "WindowBounds", "").StringValue());
   highscores.LoadScores(LoadItem(list, "Scores", "").StringValue());
+  Motion = motionFrom(LoadItem(list, MotionKey, "").StringValue());
 }
 
 void Preferences::Save() const {
@@ -67,6 +80,8 @@ void Preferences::Save() const {
   list.AddItem("GameData", GameData);
   list.AddItem("WindowBounds", windows.WindowBoundsString());
   list.AddItem("Scores", highscores.GetScores());
+  if (Motion != MotionChoice::FollowDesktop)
+    list.AddItem(MotionKey, Motion == MotionChoice::Reduce ? ReduceText : FullText);
   const std::optional<std::string> file = GetPrefFile(true);
   if (file) platform::WriteFileAtomically(*file, list.GetData());
 }

@@ -57,7 +57,7 @@ void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphi
   const double titleWidth = g.StringWidth(Title);
   pictures.ShadeTitle(g, tx, ty, titleWidth);
 
-  g.SetForeColor(0x7F7F7F);
+  g.SetForeColor(pictures.Style().AboutDetail);
   g.SetTextSize(std::max(9.0, size / 2));
   g.DrawString(std::string("  ") + PEMOLA_VERSION, ToPixels(tx + titleWidth), ty);
   const double cy = ty + 2 * g.TextHeight() - g.TextAscent();

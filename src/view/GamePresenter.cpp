@@ -137,14 +137,34 @@ void GamePresenter::AnimSetup() {
   if (ViewRef) Transitions.Setup(*ViewRef);
 }
 
+void GamePresenter::DesktopAsks(const platform::DesktopWishes& wishes) {
+  desktop = wishes;
+  const ScreenStyle style = wishes.highContrast ? ScreenStyle::HighContrast() : ScreenStyle::Standard();
+  if (style == Pictures.Style()) return;
+  Pictures.SetStyle(style);
+  if (ViewRef) ViewRef->Refresh();
+}
+
+bool GamePresenter::MotionReduced() const {
+  switch (preferences.Motion) {
+    case MotionChoice::Reduce: return true;
+    case MotionChoice::Full: return false;
+    default: return desktop.reduceMotion;
+  }
+}
+
 // A view slide to or from another screen moves the whole view: those
-// screens have no game header that stays put.
+// screens have no game header that stays put. With reduced motion the
+// change is the transition's last frame alone, at the same moment.
 void GamePresenter::AnimDo(Transition transition, bool reverse) {
   if (!ViewRef) return;
   if (Transitions.CaptureEnd(*ViewRef)) {
     const bool otherScreen = game.ViewMode != ViewModes::Game || game.LastViewMode != ViewModes::Game;
     if (transition == Transition::ViewSlide && otherScreen) Layout.HeaderHeight = 0;
-    Transitions.PlayFrames(*ViewRef, transition, reverse, Layout, Layout.HeaderHeight);
+    if (MotionReduced())
+      Transitions.PlayCut(*ViewRef, transition, reverse, Layout, Layout.HeaderHeight);
+    else
+      Transitions.PlayFrames(*ViewRef, transition, reverse, Layout, Layout.HeaderHeight);
   }
   Transitions.Finish(*ViewRef);
 }

@@ -8,6 +8,7 @@
 
 #include "game/GameListener.h"
 #include "platform/AccessibleNode.h"
+#include "platform/DesktopWishes.h"
 #include "store/HistoryStatistics.h"
 #include "view/ScreenLayout.h"
 #include "view/ScreenPictures.h"
@@ -29,8 +30,8 @@ class Sound;
 // turns presses, drags and keys into the game's commands. To assistive
 // technology it describes the screen and tells each change (GameAnnouncer).
 // Without a view nothing is drawn or animated, and the sounds still play.
-// It reads the preferences (mute, the keyboard hint) and shows the
-// highscore table it is given.
+// It reads the preferences (mute, the keyboard hint, the motion choice) and
+// shows the highscore table it is given.
 class GamePresenter : public GameListener {
  public:
   GamePresenter(GameInstance& game, const Preferences& preferences, const HighscoreManager& highscores,
@@ -69,6 +70,12 @@ class GamePresenter : public GameListener {
   // press of one of its parts by its path.
   platform::AccessibleNode Describe() const;
   void AccessiblePress(const std::string& path);
+  // What the desktop asks for now: high contrast is drawn at once, reduced
+  // motion counts from the next transition on.
+  void DesktopAsks(const platform::DesktopWishes& wishes);
+  // Whether changes are shown as single cuts now: as the player chose, or,
+  // when the player follows the desktop, as it asks.
+  bool MotionReduced() const;
 
   // Captures the screen before a visible change.
   void AnimSetup();
@@ -99,6 +106,7 @@ class GamePresenter : public GameListener {
   const HighscoreManager& highscores;
   GameCommands& commands;
   std::optional<HistoryStatistics> shownStatistics;
+  platform::DesktopWishes desktop;
   // Hears the game after the presenter, so it speaks of what is shown.
   std::unique_ptr<GameAnnouncer> announcer;
 };

@@ -36,12 +36,8 @@ platform::Picture* PiecePicture(int32_t piece) {
 
 // One piece picture at each of the places: k = size / its width, and the
 // top square alone unless fullHeight.
-void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platform::Place>& places, int size,
-                 bool fullHeight) {
-  // A piece with no cell to fill is not loaded: the first frame waits for
-  // the decoding of only the pieces it shows.
-  if (size <= 0 || places.empty()) return;
-  const platform::Picture* picture = PiecePicture(piece);
+void DrawPictureAt(platform::Graphics& g, const platform::Picture* picture, const std::vector<platform::Place>& places,
+                   int size, bool fullHeight) {
   if (!picture) return;
   const int pw = picture->Width();
   const int ph = picture->Height();
@@ -50,6 +46,13 @@ void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platfor
   const int sourceHeight = fullHeight ? ph : pw;
   const int height = ToPixels(k * sourceHeight);
   g.DrawPictureAt(*picture, places, width, height, 0, 0, pw, sourceHeight);
+}
+
+// A piece with no cell to fill is not loaded: the first frame waits for
+// the decoding of only the pieces it shows.
+void DrawPieceAt(platform::Graphics& g, int32_t piece, const std::vector<platform::Place>& places, int size,
+                 bool fullHeight) {
+  if (size > 0 && !places.empty()) DrawPictureAt(g, PiecePicture(piece), places, size, fullHeight);
 }
 
 void DrawPauseScreen(ScreenPictures& pictures, platform::Graphics& g, int side) {
@@ -69,7 +72,7 @@ void DrawPauseScreen(ScreenPictures& pictures, platform::Graphics& g, int side) 
 
   pictures.ShadeTitle(g, x, y, width);
 
-  g.SetForeColor(0x3F3F3F);
+  g.SetForeColor(pictures.Style().ResumeLine);
   g.SetTextSize(std::max(9.0, size * 0.3));
   const std::string resume = ResumeLineText();
   g.DrawString(resume, ToPixels(W / 2.0 - g.StringWidth(resume) / 2), ToPixels(y + g.TextHeight()));
@@ -119,10 +122,10 @@ void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keybo
   layout.BoardY = ToPixels((H - selectorHeight - layout.HeaderHeight + 4) / 2.0 - side / 2.0 + layout.HeaderHeight);
   layout.BoardWidth = layout.BoardHeight = side;
   platform::Graphics board = g.Clip(layout.BoardX, layout.BoardY, side, side);
-  DrawBoard(game, board);
+  DrawBoard(game, pictures, board);
 }
 
-void DrawBoard(const GameInstance& game, platform::Graphics& g) {
+void DrawBoard(const GameInstance& game, ScreenPictures& pictures, platform::Graphics& g) {
   const int32_t N = game.BoardSize;
   if (N <= 0) return;
   const double cell = (g.Width() - 6) / double(N);
@@ -152,8 +155,15 @@ void DrawBoard(const GameInstance& game, platform::Graphics& g) {
       if (marking && index == game.BlankoutTargetPiece) marked.push_back({x, y});
     }
   }
-  for (size_t i = 0; i < byPiece.size(); ++i)
-    DrawPieceAt(g, static_cast<int32_t>(i) + ShapeCode::Unknown, byPiece[i], size, false);
+  // The empty cells as the style has them; the other pieces as they are.
+  for (size_t i = 0; i < byPiece.size(); ++i) {
+    const int32_t piece = static_cast<int32_t>(i) + ShapeCode::Unknown;
+    if (piece == ShapeCode::Empty) {
+      if (size > 0 && !byPiece[i].empty()) DrawPictureAt(g, pictures.EmptyCell(), byPiece[i], size, false);
+    } else {
+      DrawPieceAt(g, piece, byPiece[i], size, false);
+    }
+  }
   DrawPieceAt(g, ShapeCode::Unknown, marked, size, false);
 }
 
@@ -172,7 +182,7 @@ void DrawSelector(const GameInstance& game, int32_t keyboardHint, const ScreenPi
     const int pieceTop = ToPixels(gh - pieceSize * 1.3);
     const bool digits = keyboardHint <= 1;
     if (digits) {
-      g.SetForeColor(keyboardHint == 0 ? 0x5F5F5F : 0x3F3F3F);
+      g.SetForeColor(keyboardHint == 0 ? pictures.Style().KeyHintFirst : pictures.Style().KeyHintSecond);
       g.SetTextSize(std::max(11.0, pieceSize * 0.2));
     }
     for (int i = 0; i < n; ++i) {

@@ -41,7 +41,7 @@ void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keybo
 // which the word is at most side wide, and 11 when even 12 is wider.
 double PausedWordSize(platform::Graphics& g, int side);
 // g is the board square, with its origin at the board's top-left corner.
-void DrawBoard(const GameInstance& game, platform::Graphics& g);
+void DrawBoard(const GameInstance& game, ScreenPictures& pictures, platform::Graphics& g);
 // One piece picture: on the board its top square, in the selector the
 // whole picture, scaled to size pixels wide.
 void DrawPiece(platform::Graphics& g, int32_t piece, int x, int y, int size, bool fullHeight);

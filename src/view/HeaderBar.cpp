@@ -18,7 +18,7 @@ namespace {
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Black = 0x000000;
 constexpr uint32_t EdgeGrey = 0x3F3F3F;
-constexpr uint32_t PausedTitle = 0xBFBFBF;
+constexpr uint32_t HeaderBottom = 0x3F3F3F;
 
 // " ➀ " to " ➄ " while the countdown runs, nothing otherwise.
 std::string CountdownMark(int32_t countDown) {
@@ -51,11 +51,11 @@ void DrawShadowedText(platform::Graphics& g, const std::string& text, int x, int
 }
 
 // The circled digits come from a fallback face with hairline rings; traced
-// this wide, in the title's colour, they are as heavy as the bold title.
-constexpr double MarkStroke = 0.035;  // of the text size
-
-void DrawShadowedTitle(platform::Graphics& g, const std::string& title, int x, int y, uint32_t colour) {
-  const double stroke = g.TextSize() * MarkStroke;
+// as wide as the style says (a share of the text size), in the title's
+// colour, they are as heavy as the bold title.
+void DrawShadowedTitle(platform::Graphics& g, const std::string& title, int x, int y, uint32_t colour,
+                       double markStroke) {
+  const double stroke = g.TextSize() * markStroke;
   g.SetForeColor(Black);
   g.DrawStringTracingFallback(title, x, y + 1, stroke);
   g.SetForeColor(colour);
@@ -119,7 +119,7 @@ void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictur
   const std::string mark = CountdownMark(game.CountDown);
   const std::string title = mark + "Level " + std::to_string(game.Score + 1) + mark;
   DrawShadowedTitle(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), ty,
-                    game.IsPaused() ? PausedTitle : White);
+                    game.IsPaused() ? pictures.Style().PausedTitle : White, pictures.Style().MarkStroke);
 
   DrawHelpButton(layout, pictures, g, HH);
   DrawHighscoreButton(layout, pictures, g, HH);
@@ -130,7 +130,7 @@ void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictur
 
 void DrawBackground(ScreenPictures& pictures, platform::Graphics& g, int width, int height) {
   if (!pictures.pHeader || pictures.pHeader->Height() < height)
-    pictures.pHeader = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {0x979797, 0x3F3F3F});
+    pictures.pHeader = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {pictures.Style().HeaderTop, HeaderBottom});
   if (pictures.pHeader) DrawScaled(g, pictures.pHeader.get(), 0, 0, width, height);
 }
 

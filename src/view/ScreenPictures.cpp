@@ -2,6 +2,7 @@
 
 #include "platform/Graphics.h"
 #include "view/ImagePlayEffectsLibrary.h"
+#include "view/PictureAssets.h"
 #include "view/ToPixels.h"
 
 namespace {
@@ -14,9 +15,45 @@ std::unique_ptr<platform::Picture> overlay(int maskLevel) {
   return picture;
 }
 
+// The piece mixed with white, its mask kept.
+std::unique_ptr<platform::Picture> lightened(const platform::Picture& piece, double white) {
+  auto picture = platform::Picture::Create(piece.Width(), piece.Height(), piece.DevicePixelRatio());
+  if (!picture) return nullptr;
+  picture->MaskGraphics();
+  const auto mix = [white](uint32_t rgb, int shift) {
+    const double c = (rgb >> shift) & 0xFF;
+    return uint32_t(c + (255 - c) * white + 0.5) << shift;
+  };
+  for (int y = 0; y < piece.PixelHeight(); ++y) {
+    for (int x = 0; x < piece.PixelWidth(); ++x) {
+      const uint32_t rgb = piece.Pixel(x, y);
+      picture->SetPixel(x, y, mix(rgb, 16) | mix(rgb, 8) | mix(rgb, 0));
+      picture->SetMaskPixel(x, y, piece.MaskPixel(x, y));
+    }
+  }
+  return picture;
+}
+
 }  // namespace
 
-ScreenPictures::ScreenPictures() : pDarkOverlay(overlay(0x3F)), pDarkGlossOverlay(overlay(0xEC)) {}
+ScreenPictures::ScreenPictures()
+    : pDarkOverlay(overlay(ScreenStyle::Standard().DimMaskLevel)), pDarkGlossOverlay(overlay(0xEC)) {}
+
+void ScreenPictures::SetStyle(const ScreenStyle& newStyle) {
+  if (newStyle == style) return;
+  style = newStyle;
+  pHeader.reset();
+  pDarkOverlay = overlay(style.DimMaskLevel);
+  pLightEmptyCell.reset();
+  ScreenCache.Forget();
+}
+
+const platform::Picture* ScreenPictures::EmptyCell() {
+  const platform::Picture* piece = PictureAssets::PieceEmpty();
+  if (!piece || style.EmptyCellLightening <= 0) return piece;
+  if (!pLightEmptyCell) pLightEmptyCell = lightened(*piece, style.EmptyCellLightening);
+  return pLightEmptyCell.get();
+}
 
 void ScreenPictures::ShadeTitle(platform::Graphics& g, int x, int y, double width) {
   const int height = ToPixels(g.TextHeight());

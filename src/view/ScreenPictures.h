@@ -4,16 +4,25 @@
 
 #include "platform/Picture.h"
 #include "view/ScreenPictureCache.h"
+#include "view/ScreenStyle.h"
 
 namespace platform {
 class Graphics;
 }
 
 // The pictures the screens derive once and keep between drawings, each
-// made again only when the size it depends on changes.
+// made again only when the size or the style it depends on changes; and
+// the style the screens are drawn in.
 class ScreenPictures {
  public:
   ScreenPictures();
+
+  const ScreenStyle& Style() const { return style; }
+  // Draws in another style from now on: the pictures made in the old one go.
+  void SetStyle(const ScreenStyle& style);
+  // The blankout's empty cell as the style has it, or nullptr while the
+  // piece's picture cannot be loaded.
+  const platform::Picture* EmptyCell();
 
   // Lays the gloss over a large title just drawn at (x, y), width wide in
   // g's current font: transparent at the top, towards half dark at the foot.
@@ -28,4 +37,8 @@ class ScreenPictures {
   // The about or highscore screen as last drawn, copied while neither what
   // it shows nor the view's size changes.
   ScreenPictureCache ScreenCache;
+
+ private:
+  ScreenStyle style = ScreenStyle::Standard();
+  std::unique_ptr<platform::Picture> pLightEmptyCell;
 };

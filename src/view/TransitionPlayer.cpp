@@ -36,8 +36,8 @@ std::unique_ptr<platform::Picture> TransitionPlayer::Capture(platform::Canvas& v
 void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition, bool reverse,
                                   const ScreenLayout& layout, int top) {
   const bool fade = transition == Transition::Fade;
-  platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
-  platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
+  const platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
+  const platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
   // Worked out before the clock starts, so that the first frames keep their time.
   const std::vector<platform::Canvas::Rect> fading = fade ? second.PartsDifferingFrom(first)
                                                           : std::vector<platform::Canvas::Rect>{};
@@ -51,18 +51,32 @@ void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition,
     if (now != shown) {
       // The one frame drawn when the clock is already past the end shows the end.
       const double left = std::max(0.0, double(end - now) / double(length));
-      if (fade)
-        FadeFrame(view, first, second, reverse ? 1 - left : left, shown < 0 ? nullptr : &fading);
-      else if (transition == Transition::BoardSlide)
-        BoardSlideFrame(view, layout, first, second, reverse ? left : 1 - left, boards);
-      else
-        ViewSlideFrame(view, top, first, second, reverse ? left : 1 - left);
+      Frame(view, transition, reverse, layout, top, left, shown < 0 ? nullptr : &fading, boards);
       shown = now;
     } else {
       platform::SleepBriefly();
     }
     now = platform::Ticks();
   } while (now < end);
+}
+
+void TransitionPlayer::PlayCut(platform::Canvas& view, Transition transition, bool reverse,
+                               const ScreenLayout& layout, int top) {
+  std::optional<BoardPlaces> boards;
+  Frame(view, transition, reverse, layout, top, 0, nullptr, boards);
+}
+
+void TransitionPlayer::Frame(platform::Canvas& view, Transition transition, bool reverse, const ScreenLayout& layout,
+                             int top, double left, const std::vector<platform::Canvas::Rect>* fading,
+                             std::optional<BoardPlaces>& boards) {
+  platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
+  platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
+  if (transition == Transition::Fade)
+    FadeFrame(view, first, second, reverse ? 1 - left : left, fading);
+  else if (transition == Transition::BoardSlide)
+    BoardSlideFrame(view, layout, first, second, reverse ? left : 1 - left, boards);
+  else
+    ViewSlideFrame(view, top, first, second, reverse ? left : 1 - left);
 }
 
 // Changed null: the whole view, as the first frame is handed over; each

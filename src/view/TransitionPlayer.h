@@ -23,6 +23,9 @@ class TransitionPlayer {
   // Plays the frames between the two captures: top is where a view slide
   // begins; the board slide moves the board square of the layout.
   void PlayFrames(platform::Canvas& view, Transition transition, bool reverse, const ScreenLayout& layout, int top);
+  // Shows the change as one cut instead: the last frame of the transition
+  // alone, the new screen in the same region of the view.
+  void PlayCut(platform::Canvas& view, Transition transition, bool reverse, const ScreenLayout& layout, int top);
   // Repaints the view and keeps the captures for the next change.
   void Finish(platform::Canvas& view);
 
@@ -37,6 +40,10 @@ class TransitionPlayer {
     int oldX, newX;
   };
   std::unique_ptr<platform::Picture> Capture(platform::Canvas& view);
+  // One frame of the transition with left of its time left, from 1 to 0;
+  // fading: the parts a fade changes after its first frame, or null.
+  void Frame(platform::Canvas& view, Transition transition, bool reverse, const ScreenLayout& layout, int top,
+             double left, const std::vector<platform::Canvas::Rect>* fading, std::optional<BoardPlaces>& boards);
   static void FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second, double r,
                         const std::vector<platform::Canvas::Rect>* changed);
   static void BoardSlideFrame(platform::Canvas& view, const ScreenLayout& layout, const platform::Picture& first,

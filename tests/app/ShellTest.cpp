@@ -111,6 +111,7 @@ TEST_F(ShellTest, MenuEntriesInOrder) {
       {"UntitledSeparator", "-", ""},                 {"FileMute", "Mute", "Ctrl+M"},
       {"UntitledSeparator1", "-", ""},                {"FileFullscreen", "Fullscreen", "Ctrl+F"},
       {"FileQuit", "&Quit", "Ctrl+Q"},                {"FileAbout", "About", ""},
+      {"UntitledSeparator3", "-", ""},                {"FileMotion", "Motion", ""},
       {"EditUndo", "&Undo", "Ctrl+Z"},                {"UntitledMenu1", "-", ""},
       {"EditCut", "Cu&t", "Ctrl+X"},                  {"EditCopy", "&Copy", "Ctrl+C"},
       {"EditPaste", "&Paste", "Ctrl+V"},              {"EditClear", "&Delete", ""},

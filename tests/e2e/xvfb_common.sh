@@ -9,8 +9,15 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Xvfb picks a free display itself and writes its number to fd 3.
-# A script may set xvfb_size (WIDTHxHEIGHT) before sourcing this file.
-Xvfb -displayfd 3 -screen 0 "${xvfb_size:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+# A script may set xvfb_size (WIDTHxHEIGHT) before sourcing this file, and
+# xvfb_framebuffer=1 to have the screen kept in the file $work/fb/Xvfb_screen0.
+framebuffer=()
+if [ -n "${xvfb_framebuffer:-}" ]; then
+  mkdir "$work/fb"
+  framebuffer=(-fbdir "$work/fb")
+fi
+Xvfb -displayfd 3 -screen 0 "${xvfb_size:-1024x768}x24" -nolisten tcp -noreset "${framebuffer[@]}" \
+  3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 wait_until test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -1 "$work/display")

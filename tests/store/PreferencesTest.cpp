@@ -112,6 +112,46 @@ TEST_F(PreferencesTest, TheFileHoldsEightItemsInTheNarrowestWidth) {
   EXPECT_TRUE(store->highscoreManager.ScoreName.empty());
 }
 
+// The motion choice is an item added after the eight: written only when
+// it is not to follow the desktop, so a file of the defaults stays as it
+// was, and a file without it, or with a value it does not know, follows
+// the desktop.
+TEST_F(PreferencesTest, TheMotionChoiceIsAnItemOnlyWhenItIsNotToFollowTheDesktop) {
+  const std::string eightItems = Bytes({0x01}) + Record1("LaunchCount", "1") + Record1("Fullscreen", "True") +
+                                 Record1("KeyboardHint", "") + Record1("UserName", "") +
+                                 Record1("SoundMute", "False") + Record1("GameData", "") +
+                                 Record1("WindowBounds", "") + Record1("Scores", Bytes({0x01}));
+  struct Case {
+    MotionChoice choice;
+    std::string file;
+  };
+  const Case cases[] = {
+      {MotionChoice::FollowDesktop, eightItems},
+      {MotionChoice::Reduce, eightItems + Record1("Motion", "reduce")},
+      {MotionChoice::Full, eightItems + Record1("Motion", "full")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.choice));
+    Reset();
+    store->preferences.LaunchCount = 1;
+    store->preferences.Motion = c.choice;
+    store->preferences.Save();
+    EXPECT_EQ(StoreState::ReadPrefFile(), c.file);
+    Relaunch();
+    store->preferences.Load();
+    EXPECT_EQ(store->preferences.Motion, c.choice);
+  }
+
+  for (const char* other : {"", "Reduce", "none", "1"}) {
+    SCOPED_TRACE(other);
+    Reset();
+    StoreState::WritePrefFile(eightItems + Record1("Motion", other));
+    store->preferences.Load();
+    EXPECT_EQ(store->preferences.Motion, MotionChoice::FollowDesktop);
+  }
+  EXPECT_TRUE(state.messages.empty());
+}
+
 TEST_F(PreferencesTest, MissingItemsTakeTheirDefaults) {
   struct Case {
     const char* what;

@@ -5,10 +5,14 @@
 # with the process in $pid, if any.
 start_xvfb() {
   work=${work:-$(mktemp -d)}
+  # A display file of an earlier Xvfb must not be taken for this one's.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset "${@:2}" 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill ${pid:-} $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  # Up to a minute: a busy machine may take that long to start it.
+  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "start_xvfb: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -1 "$work/display") HOME=$work/home
   mkdir -p "$HOME"
 }

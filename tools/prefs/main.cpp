@@ -3,7 +3,7 @@
 // results, a game some levels on, and the window mode. Or prints what such
 // a file holds, one line per setting and per highscore, for the end-to-end
 // tests and for looking by hand.
-//   pemola_prefs fullscreen|windowed [levels to skip [window bounds text]]
+//   pemola_prefs fullscreen|windowed [levels to skip [window bounds text [keyboard hint]]]
 //   pemola_prefs unbeatable   (fullscreen, and a table of twenty results at
 //                              level 9999: no lost game asks for a name)
 //   pemola_prefs show
@@ -31,7 +31,7 @@ constexpr double Day = 86400.0;
 constexpr Result Results[] = {
     {"Ines K.", 27, 0}, {"Oskar T.", 14, 2}, {"Mira S.", 9, 5}, {"Pavel N.", 4, 9}};
 
-int write(const std::string& mode, int32_t skip, const std::string& bounds, const char* program) {
+int write(const std::string& mode, int32_t skip, const std::string& bounds, int32_t hint, const char* program) {
   HighscoreManager highscores;
   WindowManager windows;
   Preferences preferences(highscores, windows);
@@ -41,6 +41,7 @@ int write(const std::string& mode, int32_t skip, const std::string& bounds, cons
   game.SkipLevels(skip);
   preferences.GameData = game.GetState();
   preferences.Fullscreen = mode == "fullscreen";
+  preferences.KeyboardHint = hint;
   windows.WindowBoundsFromString(bounds);
   preferences.Save();
 
@@ -78,8 +79,6 @@ int show(const char* program) {
   return 0;
 }
 
-}  // namespace
-
 // A table no game can enter, for measuring play that loses on purpose.
 int unbeatable(const char* program) {
   HighscoreManager highscores;
@@ -96,15 +95,20 @@ int unbeatable(const char* program) {
   return 0;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);  // the game's timers and pictures need one
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "show" && argc == 2) return show(argv[0]);
   if (mode == "unbeatable" && argc == 2) return unbeatable(argv[0]);
-  if ((mode != "fullscreen" && mode != "windowed") || argc > 4) {
-    std::fprintf(stderr, "usage: %s fullscreen|windowed [levels to skip [window bounds]]\n       %s unbeatable\n"
-                 "       %s show\n", argv[0], argv[0], argv[0]);
+  if ((mode != "fullscreen" && mode != "windowed") || argc > 5) {
+    std::fprintf(stderr,
+                 "usage: %s fullscreen|windowed [levels to skip [window bounds [keyboard hint]]]\n       %s unbeatable\n"
+                 "       %s show\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
   }
-  return write(mode, argc > 2 ? std::atoi(argv[2]) : 0, argc > 3 ? argv[3] : "", argv[0]);
+  return write(mode, argc > 2 ? std::atoi(argv[2]) : 0, argc > 3 ? argv[3] : "", argc > 4 ? std::atoi(argv[4]) : 0,
+               argv[0]);
 }
