@@ -102,6 +102,110 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octagon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 name the shape, Space ends the countdown or deals another board, P pauses, R reloads, H shows the highscores, I the help, S the statistics, Control N starts a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Pemola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any key goes back to the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the game and how to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of the best results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another board of this level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new game from level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which shape was here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They answer once the board is hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <comment>A file dialog&apos;s filter: keep (*.csv)</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameAnnouncer</name>
@@ -164,6 +268,34 @@
         <source>A new shape joins: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Paused. Press P to resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Pemola and how to play. Any key goes back to the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highscores. Any key goes back to the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics. Any key goes back to the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the game, paused. Press P to resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameDialogs</name>
@@ -197,6 +329,10 @@ Please take a quick moment to let others know how you like the game.</source>
     <name>HeaderBar</name>
     <message>
         <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -253,6 +389,149 @@ Please take a quick moment to let others know how you like the game.</source>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar1</name>
+    <message>
+        <source>Unmute</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the Desktop</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce Motion</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Motion</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <comment>The menu bar&apos;s menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload this Level</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause/Resume</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export History...</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <comment>Game menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>The menu bar&apos;s menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>Edit menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <comment>Edit menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>Edit menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>Edit menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>Edit menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <comment>Edit menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>The menu bar&apos;s menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website...</source>
+        <comment>Help menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Developer...</source>
+        <comment>Help menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share on Facebook...</source>
+        <comment>Help menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -371,6 +650,30 @@ Please take a quick moment to let others know how you like the game.</source>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinHighscore</name>
+    <message>
+        <source>You made it to level %1! Add your name to the highscore list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highscore</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* Context = "WinHighscore";
 
 // "First Last", with each pair of blanks made one in a single pass.
 std::string ProposedName(const platform::Card& card) {
@@ -26,7 +25,7 @@ std::string ProposedName(const platform::Card& card) {
 // The message names the level reached: %1.
 std::string Message(int32_t level) {
   return platform::WithArgs(
-      platform::Translate(Context, "You made it to level %1! Add your name to the highscore list?"),
+      platform::Translate("WinHighscore", "You made it to level %1! Add your name to the highscore list?"),
       {platform::LocalNumber(level)});
 }
 
@@ -43,13 +42,13 @@ WinHighscore* WinHighscore::IfOpen(const App& app) { return app.NameDialogShown 
 
 WinHighscore::WinHighscore(App& app)
     : app(app),
-      dialog(std::make_unique<platform::Dialog>(platform::Translate(Context, "Highscore", "the dialog's title"), 486,
+      dialog(std::make_unique<platform::Dialog>(platform::Translate("WinHighscore", "Highscore", "the dialog's title"), 486,
                                                 142)) {
   dialog->AddLabel("lblMessage", 20, 20, 446, 20, Message(1));
-  dialog->AddTextField("textName", 51, 60, 385, 22, platform::Translate(Context, "Your Name"));
-  dialog->AddButton("btnCancel", 294, 102, 80, 20, platform::Translate(Context, "Skip"),
+  dialog->AddTextField("textName", 51, 60, 385, 22, platform::Translate("WinHighscore", "Your Name"));
+  dialog->AddButton("btnCancel", 294, 102, 80, 20, platform::Translate("WinHighscore", "Skip"),
                     platform::Dialog::Role::Cancel, [this] { btnCancel_Action(); });
-  dialog->AddButton("btnAdd", 386, 102, 80, 20, platform::Translate(Context, "Add"), platform::Dialog::Role::Default,
+  dialog->AddButton("btnAdd", 386, 102, 80, 20, platform::Translate("WinHighscore", "Add"), platform::Dialog::Role::Default,
                     [this] { btnAdd_Action(); });
   dialog->SetTabOrder({"btnCancel", "textName", "btnAdd", "lblMessage"});
 }

@@ -7,6 +7,8 @@
 // with the same context), for texts kept as constants; Qt's lupdate reads
 // it as QT_TRANSLATE_NOOP.
 #define PEMOLA_TRANSLATE_NOOP(context, text) text
+// The same with a comment for the translator (QT_TRANSLATE_NOOP3).
+#define PEMOLA_TRANSLATE_NOOP3(context, text, comment) text
 
 // Texts in the player's language, for every layer: the translations loaded
 // at launch (platform::Translations) are looked up by context and English

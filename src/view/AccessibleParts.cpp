@@ -25,30 +25,32 @@ using Role = platform::AccessibleNode::Role;
 // What the parts say, in one place; the texts drawn on the screen come
 // from the screens themselves. Each is translated where it is used.
 namespace Say {
-#define SAY(text) PEMOLA_TRANSLATE_NOOP("AccessibleParts", text)
-constexpr const char* Shapes[] = {SAY("square"), SAY("circle"), SAY("triangle"), SAY("diamond"), SAY("octagon")};
+constexpr const char* Shapes[] = {
+    PEMOLA_TRANSLATE_NOOP("AccessibleParts", "square"), PEMOLA_TRANSLATE_NOOP("AccessibleParts", "circle"),
+    PEMOLA_TRANSLATE_NOOP("AccessibleParts", "triangle"), PEMOLA_TRANSLATE_NOOP("AccessibleParts", "diamond"),
+    PEMOLA_TRANSLATE_NOOP("AccessibleParts", "octagon")};
 constexpr const char* GameScreen = "Pemola";
 constexpr const char* GameKeys =
-    SAY("Keys: 1 to 5 name the shape, Space ends the countdown or deals another board, P pauses, R reloads, "
-        "H shows the highscores, I the help, S the statistics, Control N starts a new game.");
-constexpr const char* AboutScreen = SAY("About Pemola");
-constexpr const char* AnyKeyBack = SAY("Any key goes back to the game.");
-constexpr const char* Help = SAY("Help");
-constexpr const char* HelpDoes = SAY("About the game and how to play");
-constexpr const char* Highscores = SAY("Highscores");
-constexpr const char* HighscoresDoes = SAY("The table of the best results");
-constexpr const char* Reload = SAY("Reload");
-constexpr const char* ReloadDoes = SAY("Another board of this level");
-constexpr const char* NewDoes = SAY("A new game from level 1");
-constexpr const char* PausedScreen = SAY("Paused");
-constexpr const char* Empty = SAY("empty");
-constexpr const char* Asked = SAY("which shape was here?");
-constexpr const char* ShapeRow = SAY("Shapes");
-constexpr const char* ShapesWait = SAY("They answer once the board is hidden.");
-constexpr const char* Back = SAY("Back to the game");
-constexpr const char* Results = SAY("The best results");
-constexpr const char* NotAsked = SAY("never asked");
-#undef SAY
+    PEMOLA_TRANSLATE_NOOP("AccessibleParts",
+                          "Keys: 1 to 5 name the shape, Space ends the countdown or deals another board, P pauses, "
+                          "R reloads, H shows the highscores, I the help, S the statistics, Control N starts a new game.");
+constexpr const char* AboutScreen = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "About Pemola");
+constexpr const char* AnyKeyBack = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Any key goes back to the game.");
+constexpr const char* Help = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Help");
+constexpr const char* HelpDoes = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "About the game and how to play");
+constexpr const char* Highscores = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Highscores");
+constexpr const char* HighscoresDoes = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "The table of the best results");
+constexpr const char* Reload = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Reload");
+constexpr const char* ReloadDoes = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Another board of this level");
+constexpr const char* NewDoes = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "A new game from level 1");
+constexpr const char* PausedScreen = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Paused");
+constexpr const char* Empty = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "empty");
+constexpr const char* Asked = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "which shape was here?");
+constexpr const char* ShapeRow = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Shapes");
+constexpr const char* ShapesWait = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "They answer once the board is hidden.");
+constexpr const char* Back = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Back to the game");
+constexpr const char* Results = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "The best results");
+constexpr const char* NotAsked = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "never asked");
 }  // namespace Say
 
 std::string Tr(const char* text) { return platform::Translate("AccessibleParts", text); }

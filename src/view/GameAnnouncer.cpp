@@ -9,15 +9,13 @@ namespace {
 
 // What the game says, in one place; each is translated where it is said.
 namespace Says {
-#define SAYS(text) PEMOLA_TRANSLATE_NOOP("GameAnnouncer", text)
-constexpr const char* Paused = SAYS("Paused. Press P to resume.");
-constexpr const char* Resumed = SAYS("Resumed.");
-constexpr const char* About = SAYS("About Pemola and how to play. Any key goes back to the game.");
-constexpr const char* Highscores = SAYS("Highscores. Any key goes back to the game.");
-constexpr const char* Statistics = SAYS("Statistics. Any key goes back to the game.");
-constexpr const char* Back = SAYS("Back to the game.");
-constexpr const char* BackPaused = SAYS("Back to the game, paused. Press P to resume.");
-#undef SAYS
+constexpr const char* Paused = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Paused. Press P to resume.");
+constexpr const char* Resumed = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Resumed.");
+constexpr const char* About = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "About Pemola and how to play. Any key goes back to the game.");
+constexpr const char* Highscores = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Highscores. Any key goes back to the game.");
+constexpr const char* Statistics = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Statistics. Any key goes back to the game.");
+constexpr const char* Back = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Back to the game.");
+constexpr const char* BackPaused = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Back to the game, paused. Press P to resume.");
 }  // namespace Says
 
 std::string Tr(const char* text) { return platform::Translate("GameAnnouncer", text); }

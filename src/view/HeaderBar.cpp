@@ -8,6 +8,7 @@
 #include "view/ScreenPictures.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/Translation.h"
 #include "view/ImagePlayEffectsLibrary.h"
 #include "view/PictureAssets.h"
 #include "view/ToPixels.h"
@@ -110,6 +111,10 @@ void DrawReloadButton(ScreenLayout& layout, ScreenPictures& pictures, platform::
 
 }  // namespace
 
+std::string TitleText(int level) {
+  return platform::WithArgs(platform::Translate("HeaderBar", "Level %1"), {platform::LocalNumber(level)});
+}
+
 void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
   const int HH = layout.HeaderHeight;
   const int W = g.Width();
@@ -117,7 +122,7 @@ void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictur
 
   const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   const std::string mark = CountdownMark(game.CountDown);
-  const std::string title = mark + "Level " + std::to_string(game.Score + 1) + mark;
+  const std::string title = mark + TitleText(game.Score + 1) + mark;
   DrawShadowedTitle(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), ty,
                     game.IsPaused() ? pictures.Style().PausedTitle : White, pictures.Style().MarkStroke);
 

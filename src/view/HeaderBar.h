@@ -20,6 +20,8 @@ namespace HeaderBar {
 // The New button's label, drawn with a space on each side.
 inline constexpr const char* NewLabel = PEMOLA_TRANSLATE_NOOP("HeaderBar", "New");
 std::string NewLabelText();
+// The level title, "Level 3" in English, without the countdown marks.
+std::string TitleText(int level);
 
 // Draws the bar HeaderHeight tall, in the font and size Draw has set.
 void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g);
