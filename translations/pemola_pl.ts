@@ -5,207 +5,207 @@
     <name>AboutScreen</name>
     <message>
         <source>A game by Larkfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra autorstwa Larkfen</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak grać</translation>
     </message>
     <message>
         <source>After the countdown on each level you&apos;ll be asked to select which shape was in a given position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po odliczaniu na każdym poziomie wybierasz, jaki kształt był we wskazanym miejscu.</translation>
     </message>
     <message>
         <source>Use Number Keys (1-5) or Mouse to select a shape at the bottom of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kształt na dole ekranu klawiszami cyfr (1–5) lub myszą.</translation>
     </message>
     <message>
         <source>Use Space Bar to skip the countdown or load a new board of the same level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja pomija odliczanie lub wczytuje nową planszę na tym samym poziomie.</translation>
     </message>
 </context>
 <context>
     <name>AccessibleParts</name>
     <message>
         <source>row %1, column %2: %3, the cell asked</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2: %3, zaznaczone pole</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2: %3</translation>
     </message>
     <message>
         <source>Board, %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza %1 na %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a number key: its shape</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>%1. %2, level %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, poziom %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a result, the day it was made</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, new</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nowy</translation>
     </message>
     <message>
         <source>Levels reached: median %1, best %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięte poziomy: mediana %1, najlepszy %2</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a shape: its share of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Wrong answers when the shape was a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędne odpowiedzi według kształtu: %1</translation>
     </message>
     <message>
         <source>Level %1, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1, pauza</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1</translation>
     </message>
     <message>
         <source>1 second left</source>
-        <translation type="unfinished"></translation>
+        <translation>została 1 sekunda</translation>
     </message>
     <message numerus="yes">
         <source>%1 seconds left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>została %1 sekunda</numerusform>
+            <numerusform>zostały %1 sekundy</numerusform>
+            <numerusform>zostało %1 sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>kwadrat</translation>
     </message>
     <message>
         <source>circle</source>
-        <translation type="unfinished"></translation>
+        <translation>koło</translation>
     </message>
     <message>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>trójkąt</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>romb</translation>
     </message>
     <message>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ośmiokąt</translation>
     </message>
     <message>
         <source>Keys: 1 to 5 name the shape, Space ends the countdown or deals another board, P pauses, R reloads, H shows the highscores, I the help, S the statistics, Control N starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze: od 1 do 5 wybierają kształt, spacja kończy odliczanie lub daje nową planszę, P włącza pauzę, R wczytuje ponownie, H pokazuje najlepsze wyniki, I pomoc, S statystyki, Ctrl+N zaczyna nową grę.</translation>
     </message>
     <message>
         <source>About Pemola</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze Pemola</translation>
     </message>
     <message>
         <source>Any key goes back to the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij dowolny klawisz, aby wrócić do gry.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>About the game and how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze i zasadach</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>The table of the best results</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela najlepszych wyników</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie</translation>
     </message>
     <message>
         <source>Another board of this level</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna plansza na tym poziomie</translation>
     </message>
     <message>
         <source>A new game from level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra od poziomu 1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>puste</translation>
     </message>
     <message>
         <source>which shape was here?</source>
-        <translation type="unfinished"></translation>
+        <translation>jaki kształt tu był?</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształty</translation>
     </message>
     <message>
         <source>They answer once the board is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Można je wybrać, gdy plansza zostanie zakryta.</translation>
     </message>
     <message>
         <source>Back to the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót do gry</translation>
     </message>
     <message>
         <source>The best results</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze nie pytano</translation>
     </message>
 </context>
 <context>
     <name>App</name>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj historię</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <comment>A file dialog&apos;s filter: keep (*.csv)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -213,90 +213,90 @@
     <message>
         <source>%1 %2</source>
         <comment>two sentences, one after the other</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <comment>the board&apos;s size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na %2</translation>
     </message>
     <message>
         <source>Wrong, it was a %1. Game over at level %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Źle, właściwa odpowiedź: %1. Koniec gry na poziomie %2.</translation>
     </message>
     <message>
         <source>No shape has that number. The shapes are %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden kształt nie ma tego numeru. Dostępne kształty: %1.</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra.</translation>
     </message>
     <message>
         <source>New board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa plansza.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %2 board. Remember it: %3 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Poziom %1, plansza %2. Na zapamiętanie masz %3 sekundę.</numerusform>
+            <numerusform>Poziom %1, plansza %2. Na zapamiętanie masz %3 sekundy.</numerusform>
+            <numerusform>Poziom %1, plansza %2. Na zapamiętanie masz %3 sekund.</numerusform>
         </translation>
     </message>
     <message>
         <source>The board is hidden. Which shape was at row %1, column %2? %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza jest zakryta. Jaki kształt był w wierszu %1, kolumnie %2? %3.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a number key and its shape</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze!</translation>
     </message>
     <message>
         <source>The board grows to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza rośnie do %1.</translation>
     </message>
     <message>
         <source>A new shape joins: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy kształt: %1.</translation>
     </message>
     <message>
         <source>Paused. Press P to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza. Naciśnij P, aby wznowić.</translation>
     </message>
     <message>
         <source>Resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznowiono.</translation>
     </message>
     <message>
         <source>About Pemola and how to play. Any key goes back to the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze Pemola i zasadach. Naciśnij dowolny klawisz, aby wrócić do gry.</translation>
     </message>
     <message>
         <source>Highscores. Any key goes back to the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki. Naciśnij dowolny klawisz, aby wrócić do gry.</translation>
     </message>
     <message>
         <source>Statistics. Any key goes back to the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki. Naciśnij dowolny klawisz, aby wrócić do gry.</translation>
     </message>
     <message>
         <source>Back to the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót do gry.</translation>
     </message>
     <message>
         <source>Back to the game, paused. Press P to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót do gry, pauza. Naciśnij P, aby wznowić.</translation>
     </message>
 </context>
 <context>
@@ -305,93 +305,95 @@
         <source>Thank you for purchasing Pemola.
 
 Please take a quick moment to let others know how you like the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za zakup gry Pemola.
+
+Poświęć chwilę i daj innym znać, jak podoba ci się gra.</translation>
     </message>
     <message>
         <source>You won&apos;t see this message again. You can always share later via the Help menu. Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komunikat już się nie pojawi. Udostępnić grę możesz zawsze później w menu Pomoc. Dziękujemy!</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij na Facebooku</translation>
     </message>
 </context>
 <context>
     <name>GameScreen</name>
     <message>
         <source>PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUZA</translation>
     </message>
     <message>
         <source>Click or press P to Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij lub naciśnij P, aby wznowić</translation>
     </message>
 </context>
 <context>
     <name>HeaderBar</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1</translation>
     </message>
 </context>
 <context>
     <name>HighscoreScreen</name>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
 </context>
 <context>
     <name>HistoryExport</name>
     <message>
         <source>The history could not be written to that file: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać historii do tego pliku: %1.</translation>
     </message>
     <message>
         <source>The export was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport został przerwany.</translation>
     </message>
     <message>
         <source>The history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać historii.</translation>
     </message>
 </context>
 <context>
     <name>HistoryNotice</name>
     <message>
         <source>Your game history could not be read, so a new one has been started. The old file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać historii gier, więc rozpoczęto nową. Stary plik zachowano jako „%1”.</translation>
     </message>
     <message>
         <source>Your game history cannot be saved in its folder, so the games you play now may not be kept. Your game goes on as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać historii gier w jej folderze, więc obecne gry mogą nie zostać zachowane. Gra toczy się dalej jak zwykle.</translation>
     </message>
     <message>
         <source>Your game history is in use by another program. Your games will be added to it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia gier jest używana przez inny program. Twoje gry zostaną do niej dodane, gdy tylko się zwolni.</translation>
     </message>
     <message>
         <source>Your disk is full, so your last game could not be added to your history yet. It will be added once there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest pełny, więc ostatniej gry nie udało się jeszcze dodać do historii. Zostanie dodana, gdy zwolni się miejsce.</translation>
     </message>
     <message>
         <source>Your game history was made by a newer version of Pemola, so this version leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia gier pochodzi z nowszej wersji gry Pemola, więc ta wersja pozostawia ją bez zmian.</translation>
     </message>
 </context>
 <context>
     <name>KeyList</name>
     <message>
         <source>Critical err: Input Format unknown: </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd krytyczny: nieznany format danych: </translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd krytyczny: UBounds się nie zgadzają!</translation>
     </message>
 </context>
 <context>
@@ -399,142 +401,142 @@ Please take a quick moment to let others know how you like the game.</source>
     <message>
         <source>Unmute</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Włącz dźwięk</translation>
     </message>
     <message>
         <source>Mute</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
     <message>
         <source>Follow the Desktop</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jak w systemie</translation>
     </message>
     <message>
         <source>Reduce Motion</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mniej animacji</translation>
     </message>
     <message>
         <source>Full Motion</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pełne animacje</translation>
     </message>
     <message>
         <source>&amp;Game</source>
         <comment>The menu bar&apos;s menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gra</translation>
     </message>
     <message>
         <source>New Game</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>Reload this Level</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj poziom ponownie</translation>
     </message>
     <message>
         <source>Close Window</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij okno</translation>
     </message>
     <message>
         <source>Pause/Resume</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj/wznów</translation>
     </message>
     <message>
         <source>Highscore</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>Statistics</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Export History...</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj historię...</translation>
     </message>
     <message>
         <source>Fullscreen</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>O grze</translation>
     </message>
     <message>
         <source>Motion</source>
         <comment>Game menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animacje</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>The menu bar&apos;s menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
         <comment>Edit menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>The menu bar&apos;s menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Website...</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa...</translation>
     </message>
     <message>
         <source>Contact Developer...</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt z twórcą...</translation>
     </message>
     <message>
         <source>Share on Facebook...</source>
         <comment>Help menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij na Facebooku...</translation>
     </message>
 </context>
 <context>
@@ -542,144 +544,144 @@ Please take a quick moment to let others know how you like the game.</source>
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 s</source>
         <comment>seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dzień</translation>
     </message>
     <message numerus="yes">
         <source>%1 days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dzień</numerusform>
+            <numerusform>%1 dni</numerusform>
+            <numerusform>%1 dni</numerusform>
         </translation>
     </message>
     <message>
         <source>level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>poziom %1</translation>
     </message>
     <message>
         <source>Level of the last game</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom w ostatniej grze</translation>
     </message>
     <message numerus="yes">
         <source>Level of the last %1 games</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Poziom w ostatniej grze (%1)</numerusform>
+            <numerusform>Poziom w ostatnich %1 grach</numerusform>
+            <numerusform>Poziom w ostatnich %1 grach</numerusform>
         </translation>
     </message>
     <message>
         <source>best of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepszy z dnia</translation>
     </message>
     <message>
         <source>average of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>średnia z dnia</translation>
     </message>
     <message>
         <source>up to level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>do poziomu %1</translation>
     </message>
     <message>
         <source>Levels reached in all games</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięte poziomy we wszystkich grach</translation>
     </message>
     <message>
         <source>median %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mediana %1</translation>
     </message>
     <message>
         <source>best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepszy %1</translation>
     </message>
     <message>
         <source>Shape that stood there, and the shape answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształt, który tam był, i wskazany kształt</translation>
     </message>
     <message>
         <source>wrong</source>
         <comment>the share of wrong answers</comment>
-        <translation type="unfinished"></translation>
+        <translation>błędne</translation>
     </message>
     <message>
         <source>Average answer time by level</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni czas odpowiedzi według poziomu</translation>
     </message>
     <message>
         <source>up to %1</source>
         <comment>the longest average answer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>do %1</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>%1 played in %2  ·  days in a row: %3 now, %4 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, łącznie %2  ·  dni z rzędu: obecnie %3, najwięcej %4</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gra</translation>
     </message>
     <message numerus="yes">
         <source>%1 games</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gra</numerusform>
+            <numerusform>%1 gry</numerusform>
+            <numerusform>%1 gier</numerusform>
         </translation>
     </message>
     <message>
         <source>Your history cannot be read just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz odczytać historii.</translation>
     </message>
     <message>
         <source>No game yet: play one, and your progress shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze żadnej gry: zagraj, a tutaj pojawią się twoje postępy.</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>WinHighscore</name>
     <message>
         <source>You made it to level %1! Add your name to the highscore list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się dojść do poziomu %1! Dopisać cię do listy najlepszych wyników?</translation>
     </message>
     <message>
         <source>Highscore</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje imię</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
 </context>
 </TS>
