@@ -14,8 +14,9 @@ namespace platform {
 class Translations {
  public:
   // folder holds the game's translations (pemola_<language>.qm); Qt's own
-  // are found where Qt keeps them.
-  explicit Translations(const std::string& folder);
+  // are found where Qt keeps them. A language named ("ja", "pt_BR") is
+  // taken instead of the desktop's.
+  explicit Translations(const std::string& folder, const std::string& language = {});
   ~Translations();
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;

@@ -23,6 +23,23 @@ std::string HowToPlayParagraphs() {
   return text;
 }
 
+// A longer translation is drawn smaller where it would not fit: one line
+// in width, wrapped text in height.
+constexpr int SmallestSize = 6;
+
+void FitWidth(platform::Graphics& g, const std::string& line, double width) {
+  if (g.StringWidth(line) > width)
+    g.SetTextSize(std::max(SmallestSize, g.LargestSizeFitting(line, width, SmallestSize, int(g.TextSize()))));
+}
+
+void FitHeight(platform::Graphics& g, const std::string& text, double width, double height) {
+  for (double size = g.TextSize(); size > SmallestSize; --size) {
+    g.SetTextSize(size);
+    if (double(g.WrapLines(text, width).size()) * g.TextHeight() <= height) return;
+  }
+  g.SetTextSize(SmallestSize);
+}
+
 void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
   const int W = g.Width();
   const int H = g.Height();
@@ -61,6 +78,7 @@ void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphi
   g.SetTextSize(std::max(9.0, size / 2));
   g.DrawString(std::string("  ") + PEMOLA_VERSION, ToPixels(tx + titleWidth), ty);
   const double cy = ty + 2 * g.TextHeight() - g.TextAscent();
+  FitWidth(g, maker, W - tx - 2);
   g.DrawString(maker, tx, cy);
   const int lineY = ToPixels(std::max<double>(IH, cy + g.TextHeight()));
   layout.AboutRuleY = lineY;
@@ -85,7 +103,10 @@ void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphi
 
   g.SetForeColor(0xEEEEEE);
   const int bm = ToPixels((W + H) * 0.01);
-  g.DrawString(HowToPlayParagraphs(), bm, ToPixels(lineY + th + th + th / 2), W - 2 * bm);
+  const std::string paragraphs = HowToPlayParagraphs();
+  const int top = ToPixels(lineY + th + th + th / 2);
+  FitHeight(g, paragraphs, W - 2 * bm, H - top + g.TextAscent());
+  g.DrawString(paragraphs, bm, top, W - 2 * bm);
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ void DrawPauseScreen(ScreenPictures& pictures, platform::Graphics& g, int side) 
   g.SetForeColor(pictures.Style().ResumeLine);
   g.SetTextSize(std::max(9.0, size * 0.3));
   const std::string resume = ResumeLineText();
+  // A longer translation is drawn smaller where it would not fit.
+  if (g.StringWidth(resume) > W - 4) g.SetTextSize(std::max(5, g.LargestSizeFitting(resume, W - 4, 5, int(g.TextSize()))));
   g.DrawString(resume, ToPixels(W / 2.0 - g.StringWidth(resume) / 2), ToPixels(y + g.TextHeight()));
 }
 

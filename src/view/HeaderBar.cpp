@@ -121,15 +121,22 @@ void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictur
   DrawBackground(pictures, g, W, HH);
 
   const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
-  const std::string mark = CountdownMark(game.CountDown);
-  const std::string title = mark + TitleText(game.Score + 1) + mark;
-  DrawShadowedTitle(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), ty,
-                    game.IsPaused() ? pictures.Style().PausedTitle : White, pictures.Style().MarkStroke);
-
   DrawHelpButton(layout, pictures, g, HH);
   DrawHighscoreButton(layout, pictures, g, HH);
   DrawNewButton(layout, pictures, g, W, HH, ty);
   DrawReloadButton(layout, pictures, g, HH);
+
+  // Centred, and smaller where a longer translation would reach the buttons.
+  const std::string mark = CountdownMark(game.CountDown);
+  const std::string title = mark + TitleText(game.Score + 1) + mark;
+  const int room = 2 * std::min(W / 2 - layout.ButtonHighscoreX, layout.ButtonReloadX - W / 2) - 2;
+  int titleY = ty;
+  if (g.StringWidth(title) > room) {
+    g.SetTextSize(std::max(5, g.LargestSizeFitting(title, room, 5, int(g.TextSize()))));
+    titleY = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
+  }
+  DrawShadowedTitle(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), titleY,
+                    game.IsPaused() ? pictures.Style().PausedTitle : White, pictures.Style().MarkStroke);
   DrawGlossAndNoise(pictures, g, W, HH);
 }
 

@@ -133,6 +133,36 @@ void DrawDayLine(platform::Graphics& g, const std::vector<HistoryStatistics::Rec
   }
 }
 
+// The size for a panel's foot line: as wished, or smaller where its first
+// item in a long translation would not fit the line's width.
+void FitFootSize(platform::Graphics& g, const std::string& first, double width, double wished) {
+  g.SetTextSize(wished);
+  if (g.StringWidth(first) > width) g.SetTextSize(std::max(6, g.LargestSizeFitting(first, width, 6, int(wished))));
+}
+
+// The labels under a plot: from its left end on, and one at its right end;
+// a label that would run into another, in a narrow panel, is left out.
+struct FootLine {
+  platform::Graphics& g;
+  const Box& plot;
+  double baseline;
+  double used = 0;  // from plot.x, the gap after each label included
+
+  void Left(const std::string& label, uint32_t colour) {
+    const double w = g.StringWidth(label);
+    if (used + w > plot.w) return;
+    g.SetForeColor(colour);
+    g.DrawString(label, plot.x + used, baseline);
+    used += g.StringWidth(label + "  ");
+  }
+  void Right(const std::string& label, uint32_t colour) {
+    const double w = g.StringWidth(label);
+    if (plot.w - w < used) return;
+    g.SetForeColor(colour);
+    g.DrawString(label, plot.x + plot.w - w, baseline);
+  }
+};
+
 void DrawRecentGames(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
   const auto& games = s.recentGames;
   const auto n = static_cast<long long>(games.size());
@@ -153,28 +183,30 @@ void DrawRecentGames(platform::Graphics& g, const HistoryStatistics& s, const Bo
   DrawDayLine(g, games, plot, slot, top, Average, [](const auto& game) { return game.dayAverage; });
   DrawDayLine(g, games, plot, slot, top, Best, [](const auto& game) { return double(game.dayBest); });
   g.SetTextFont("System");
-  g.SetTextSize(size * 0.85);
+  FitFootSize(g, platform::Translate("StatisticsScreen", "best of the day"), plot.w, size * 0.85);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  const std::string best = platform::Translate("StatisticsScreen", "best of the day");
-  g.SetForeColor(Best);
-  g.DrawString(best, plot.x, foot);
-  g.SetForeColor(Average);
-  g.DrawString(platform::Translate("StatisticsScreen", "average of the day"), plot.x + g.StringWidth(best + "  "), foot);
-  g.SetForeColor(CaptionGrey);
-  const std::string highest = With(platform::Translate("StatisticsScreen", "up to level %1"), {platform::LocalNumber(top)});
-  g.DrawString(highest, plot.x + plot.w - g.StringWidth(highest), foot);
+  FootLine line{g, plot, foot};
+  line.Left(platform::Translate("StatisticsScreen", "best of the day"), Best);
+  line.Left(platform::Translate("StatisticsScreen", "average of the day"), Average);
+  line.Right(With(platform::Translate("StatisticsScreen", "up to level %1"), {platform::LocalNumber(top)}), CaptionGrey);
 }
 
-// A marker across the histogram at a level, with its name at its top.
-void DrawLevelMarker(platform::Graphics& g, const Box& plot, double slot, double level, uint32_t colour,
-                     const std::string& label, bool labelLeft) {
+// A marker across the histogram at a level, with its name at its top
+// unless the name would run into the span taken: the span its name takes.
+struct Span {
+  double left = 0, right = 0;
+};
+Span DrawLevelMarker(platform::Graphics& g, const Box& plot, double slot, double level, uint32_t colour,
+                     const std::string& label, bool labelLeft, Span taken = {}) {
   const int t = Thickness(plot);
   const int x = plot.x + ToPixels(slot * (level - 0.5));
   Fill(g, colour, x - t / 2, plot.y, t, plot.h);
   g.SetForeColor(colour);
   const double w = g.StringWidth(label);
   const double lx = std::clamp(labelLeft ? x - w - 2 * t : x + 2.0 * t, double(plot.x), plot.x + plot.w - w);
+  if (lx < taken.right && taken.left < lx + w) return {};
   g.DrawString(label, lx, plot.y + g.TextAscent());
+  return {lx, lx + w};
 }
 
 void DrawLevels(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
@@ -192,13 +224,15 @@ void DrawLevels(platform::Graphics& g, const HistoryStatistics& s, const Box& pa
   }
   g.SetTextFont("System");
   g.SetTextSize(size * 0.85);
-  DrawLevelMarker(g, plot, slot, s.medianLevel, Average, With(platform::Translate("StatisticsScreen", "median %1"), {Whole(s.medianLevel)}), true);
-  DrawLevelMarker(g, plot, slot, s.bestLevel, Best, With(platform::Translate("StatisticsScreen", "best %1"), {platform::LocalNumber(s.bestLevel)}), false);
+  const Span median = DrawLevelMarker(g, plot, slot, s.medianLevel, Average,
+                                     With(platform::Translate("StatisticsScreen", "median %1"), {Whole(s.medianLevel)}), true);
+  DrawLevelMarker(g, plot, slot, s.bestLevel, Best,
+                  With(platform::Translate("StatisticsScreen", "best %1"), {platform::LocalNumber(s.bestLevel)}), false,
+                  median);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  g.SetForeColor(CaptionGrey);
-  g.DrawString(Level(1), plot.x, foot);
-  const std::string last = Level(static_cast<long long>(counts.size()));
-  g.DrawString(last, plot.x + plot.w - g.StringWidth(last), foot);
+  FootLine line{g, plot, foot};
+  line.Left(Level(1), CaptionGrey);
+  line.Right(Level(static_cast<long long>(counts.size())), CaptionGrey);
 }
 
 // Rows: the shape that stood in the asked cell; columns: the shape answered;
@@ -265,10 +299,9 @@ void DrawAnswerTimes(platform::Graphics& g, const HistoryStatistics& s, const Bo
   g.SetTextFont("System");
   g.SetTextSize(size * 0.85);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  g.SetForeColor(CaptionGrey);
-  g.DrawString(Level(1), plot.x, foot);
-  const std::string last = Level(lastLevel);
-  g.DrawString(last, plot.x + plot.w - g.StringWidth(last), foot);
+  FootLine line{g, plot, foot};
+  line.Left(Level(1), CaptionGrey);
+  line.Right(Level(lastLevel), CaptionGrey);
   g.SetForeColor(Average);
   const std::string slowest = With(platform::Translate("StatisticsScreen", "up to %1", "the longest average answer time"), {Seconds(longest)});
   g.DrawString(slowest, plot.x + plot.w - g.StringWidth(slowest), plot.y + g.TextAscent());

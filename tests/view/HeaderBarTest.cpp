@@ -110,12 +110,12 @@ TEST_F(HeaderBarTest, TitleCarriesTheCountdownMarks) {
     game.Score = c.score;
     Recording rec(600, 400);
     GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
-    const auto& texts = rec.drawing().texts;
+    std::vector<DrawnText> texts;
+    for (const DrawnText& t : rec.drawing().texts)
+      if (t.text == c.title) texts.push_back(t);
     // Its shadow in black one row down, then the title in white, centred.
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[0].text, c.title);
+    ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].colour, 0x000000u);
-    EXPECT_EQ(texts[1].text, c.title);
     EXPECT_EQ(texts[1].colour, 0xFFFFFFu);
     EXPECT_EQ(texts[0].y, texts[1].y + 1);
     EXPECT_EQ(texts[1].y, 15);  // trunc(10.5 - 9 + 13.5)
