@@ -73,15 +73,19 @@ Node Button(std::string key, std::string name, std::string does, std::string sho
 
 void AddHeader(const GameInstance& game, const ScreenLayout& s, int W, Node& root) {
   const int HH = s.HeaderHeight;
-  root.children.push_back(Button("help", Tr(Say::Help), Tr(Say::HelpDoes), "I", {0, 0, s.ButtonHelpX, HH}));
+  // Where the bar is mirrored, so is each part.
+  const auto at = [&s](int x, int w, int h) {
+    return platform::Canvas::Rect{s.HeaderMirrored ? s.HeaderWidth - x - w : x, 0, w, h};
+  };
+  root.children.push_back(Button("help", Tr(Say::Help), Tr(Say::HelpDoes), "I", at(0, s.ButtonHelpX, HH)));
   root.children.push_back(Button("highscores", Tr(Say::Highscores), Tr(Say::HighscoresDoes), "H",
-                                 {s.ButtonHelpX, 0, s.ButtonHighscoreX - s.ButtonHelpX, HH}));
+                                 at(s.ButtonHelpX, s.ButtonHighscoreX - s.ButtonHelpX, HH)));
   root.children.push_back(
-      Part("title", Role::Heading, LevelTitle(game), {s.ButtonHighscoreX, 0, s.ButtonReloadX - s.ButtonHighscoreX, HH}));
+      Part("title", Role::Heading, LevelTitle(game), at(s.ButtonHighscoreX, s.ButtonReloadX - s.ButtonHighscoreX, HH)));
   root.children.push_back(
-      Button("reload", Tr(Say::Reload), Tr(Say::ReloadDoes), "R", {s.ButtonReloadX, 0, s.ButtonNewX - s.ButtonReloadX, HH}));
+      Button("reload", Tr(Say::Reload), Tr(Say::ReloadDoes), "R", at(s.ButtonReloadX, s.ButtonNewX - s.ButtonReloadX, HH)));
   root.children.push_back(Button("new", HeaderBar::NewLabelText(), Tr(Say::NewDoes), "Ctrl+N",
-                                 {s.ButtonNewX, 0, W - s.ButtonNewX, HH}));
+                                 at(s.ButtonNewX, W - s.ButtonNewX, HH)));
 }
 
 std::string CellName(const GameInstance& game, int32_t index, int row, int column) {

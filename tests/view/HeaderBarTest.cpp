@@ -2,6 +2,7 @@
 // the edges the hit test reads, and the title with its countdown marks.
 #include "view/HeaderBar.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "game/BlankoutTimer.h"
@@ -154,4 +155,29 @@ TEST_F(HeaderBarTest, HeaderGradientIsRemadeOnlyWhenTheBarGrows) {
   // Squeezed into 22 rows, the whole gradient still runs from light to dark.
   EXPECT_GT(Red(squeezed->Pixel(100, 0)), 0x90u);
   EXPECT_LT(Red(squeezed->Pixel(100, 21)), 0x48u);
+}
+
+// In a language written from right to left the button groups change sides
+// (the title stays centred), and a press finds the button drawn under it.
+TEST_F(HeaderBarTest, RightToLeftMirrorsTheButtonsAndTheirHits) {
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  auto screen = Render();
+  Recording rec(600, 400);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  const int W = 600;
+  EXPECT_TRUE(shown.Layout.HeaderMirrored);
+  // The help icon 2 in from the right end; the New label at the left end.
+  EXPECT_NE(IconRows(*screen, W - 1 - 10).first, -1);
+  const DrawnText* label = rec.drawing().Find(" New ");
+  ASSERT_NE(label, nullptr);
+  EXPECT_LT(label->x, 5);
+  struct Case {
+    int x;
+    int32_t button;
+  };
+  for (const Case c : {Case{W - 5, HeaderButton::Help}, Case{W - 30, HeaderButton::Highscore},
+                       Case{5, HeaderButton::New}, Case{W - shown.Layout.ButtonReloadX - 10, HeaderButton::Reload},
+                       Case{W / 2, HeaderButton::None}})
+    EXPECT_EQ(shown.MouseInButton(c.x, 5), c.button) << c.x;
 }

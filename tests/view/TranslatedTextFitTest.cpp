@@ -174,6 +174,9 @@ TEST_P(TranslatedTextFitTest, EveryTextFitsItsScreen) {
       SCOPED_TRACE(testing::Message() << screen.name << " at " << size.w << " x " << size.h);
       const Drawing d = Draw(screen, size);
       const int headerHeight = header.HeaderHeight;
+      if (screen.viewMode == ViewModes::Game) {
+        EXPECT_EQ(header.HeaderMirrored, code == "ar" || code == "he");
+      }
       for (size_t i = 0; i < d.texts.size(); ++i) {
         const DrawnText& t = d.texts[i];
         if (!Inked(t)) continue;
@@ -183,10 +186,13 @@ TEST_P(TranslatedTextFitTest, EveryTextFitsItsScreen) {
         EXPECT_GE(box.top, -0.5) << t.text;
         EXPECT_LE(box.bottom, size.h + 0.5) << t.text;
         // In the game's header, the title lies between the button groups.
+        // The bar's edges are laid out from the left, and shown mirrored in
+        // a language written from right to left.
+        const Box laidOut = header.HeaderMirrored ? Box{size.w - box.right, box.top, size.w - box.left, box.bottom} : box;
         if (screen.viewMode == ViewModes::Game && headerHeight > 0 && box.bottom <= headerHeight + 1 &&
-            box.left < header.ButtonNewX) {
-          EXPECT_GE(box.left, header.ButtonHighscoreX - 0.5) << t.text;
-          EXPECT_LE(box.right, header.ButtonReloadX + 0.5) << t.text;
+            laidOut.left < header.ButtonNewX) {
+          EXPECT_GE(laidOut.left, header.ButtonHighscoreX - 0.5) << t.text;
+          EXPECT_LE(laidOut.right, header.ButtonReloadX + 0.5) << t.text;
         }
         // A shadow is the same text a pixel away; any other text is clear.
         for (size_t j = i + 1; j < d.texts.size(); ++j) {
