@@ -4,8 +4,6 @@
 // accented and wide letters), at the smallest window and at 3840 x 2160,
 // keeps each text inside the view and clear of every other text and of the
 // header's buttons. Measured with the installed fonts, as players see them.
-#include <QCoreApplication>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,57 +13,12 @@
 
 #include "game/BlankoutTimer.h"
 #include "platform/Timer.h"
-#include "platform/Translations.h"
+#include "support/TranslatedLanguage.h"
 #include "support/DrawingFixture.h"
 #include "support/RecordingSurface.h"
 #include "view/GameScreen.h"
 
 namespace {
-
-// Each letter without an ascender accented, each text padded to about 1.4 times its length
-// with wide letters; placeholders, access letters and line ends kept.
-class PseudoTranslator : public QTranslator {
- public:
-  bool isEmpty() const override { return false; }
-  QString translate(const char*, const char* source, const char*, int) const override {
-    static const QString accented = QString::fromUtf8("åbçdéfghíjkłmñöpqŕšţüvŵxýž");
-    const QString text = QString::fromUtf8(source);
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const QChar c = text[i];
-      if ((c == '%' || c == '&') && i + 1 < text.size()) {
-        out += c;
-        out += text[++i];
-      } else if (c.isLower() && c.unicode() < 128) {
-        out += accented[c.unicode() - 'a'];
-      } else {
-        out += c;
-      }
-    }
-    const qsizetype padding = (text.size() * 2 + 4) / 5;
-    return out + QString(" ") + QString::fromUtf8("ŵẅḿ").repeated(padding / 3 + 1).left(padding);
-  }
-};
-
-// The language's translation, or the pseudo-language, while it lives.
-class Language {
- public:
-  explicit Language(const std::string& code) {
-    if (code == "pseudo") {
-      QCoreApplication::installTranslator(&pseudo);
-    } else {
-      translations = std::make_unique<platform::Translations>(":/translations", code);
-    }
-  }
-  ~Language() { QCoreApplication::removeTranslator(&pseudo); }
-  bool Loaded(const std::string& code) const {
-    return code == "pseudo" || translations->Language() == (code == "en" ? "" : code);
-  }
-
- private:
-  PseudoTranslator pseudo;
-  std::unique_ptr<platform::Translations> translations;
-};
 
 HistoryStatistics SomeGames() {
   HistoryStatistics s;
@@ -167,7 +120,7 @@ class TranslatedTextFitTest : public testing::TestWithParam<const char*> {
 
 TEST_P(TranslatedTextFitTest, EveryTextFitsItsScreen) {
   const std::string code = GetParam();
-  const Language language(code);
+  const TranslatedLanguage language(code);
   ASSERT_TRUE(language.Loaded(code)) << "no translation built for " << code;
   for (const Screen& screen : Screens) {
     for (const Size size : Sizes) {
