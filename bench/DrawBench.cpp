@@ -22,6 +22,7 @@
 #include "platform/Graphics.h"
 #include "platform/PainterSurface.h"
 #include "platform/Picture.h"
+#include "platform/Translations.h"
 #include "platform/Resources.h"
 #include "platform/Ticks.h"
 #include "platform/Timer.h"
@@ -196,6 +197,15 @@ void BM_DrawScreen(benchmark::State& state, Screen screen) {
   for (auto _ : state) GameScreen::Draw(game, table, 0, kept, keptPictures, target->Graphics(), statistics);
 }
 
+// The same in a shipped translation: German's long words and Japanese's
+// script face against English, the title's and the pause word's size
+// searched anew for their texts.
+void BM_DrawScreenIn(benchmark::State& state, Screen screen, const char* language) {
+  const platform::Translations translations(":/translations", language);
+  if (translations.Language() != language) state.SkipWithError("no translation built for the language");
+  BM_DrawScreen(state, screen);
+}
+
 // A transition's capture of the countdown: a new picture of the view's
 // size and one full Draw onto it.
 void BM_CaptureScreen(benchmark::State& state) {
@@ -302,6 +312,11 @@ BENCHMARK_CAPTURE(BM_DrawScreen, paused, Screen::Paused)->VIEW_SIZES->Unit(bench
 BENCHMARK_CAPTURE(BM_DrawScreen, about, Screen::About)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawScreen, highscore, Screen::Highscore)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawScreen, statistics, Screen::Statistics)->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreenIn, countdown_de, Screen::Countdown, "de")->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreenIn, paused_de, Screen::Paused, "de")->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreenIn, about_de, Screen::About, "de")->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreenIn, countdown_ja, Screen::Countdown, "ja")->VIEW_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawScreenIn, paused_ja, Screen::Paused, "ja")->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaptureScreen)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrame)->VIEW_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrameInParts)->VIEW_SIZES->Unit(benchmark::kMillisecond);

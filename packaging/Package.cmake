@@ -22,6 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.larkfen.com/pemola.html")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libmpg123-0, fonts-comfortaa, fonts-dejavu-core, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gsettings-desktop-schemas")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-wayland, gsettings-desktop-schemas, qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk")
 
 include(CPack)

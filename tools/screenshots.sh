@@ -9,6 +9,9 @@
 # dated results, and a history of a year of play made by tools/history (the
 # same games at every run, ending today). Boards are dealt at random, so
 # they differ from run to run.
+# The about and pause screens are also photographed in German, Arabic and
+# Japanese at 600 x 400 (about-600x400-de.png, ...). With SHOTS=languages
+# only those are taken.
 # Usage: tools/screenshots.sh [PROGRAM [PREFS TOOL [HISTORY TOOL]]]
 #   (defaults build/src/pemola, build/tools/prefs/pemola_prefs and
 #   build/tools/history/pemola_history)
@@ -99,12 +102,26 @@ dense() {
   quit
 }
 
-windowed 600x400
-windowed 1280x800
-dense
-launch fullscreen
-xdotool windowfocus "$win"
-shot "fullscreen-$screen" root
-quit
+# The game in another language, from the desktop's variable.
+in_language() {
+  local language=$1
+  LANGUAGE=$language launch windowed
+  sleep 0.4
+  xdotool windowfocus "$win"
+  xdotool key p && shot "paused-600x400-$language"
+  xdotool key i && shot "about-600x400-$language"
+  quit
+}
+
+if [ "${SHOTS:-all}" = all ]; then
+  windowed 600x400
+  windowed 1280x800
+  dense
+  launch fullscreen
+  xdotool windowfocus "$win"
+  shot "fullscreen-$screen" root
+  quit
+fi
+for language in de ar ja; do in_language $language; done
 echo "screenshots in $out:"
 ls -s "$out"

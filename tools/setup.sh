@@ -36,6 +36,9 @@ packages=(
   # stand-in's Python bindings, for the tests
   libglib2.0-dev libglib2.0-bin gsettings-desktop-schemas dconf-gsettings-backend dconf-service
   python3-dbus
+  # the translations: Qt's Linguist tools build them, Qt's own translate the
+  # standard dialog buttons; Noto draws the scripts the game's fonts lack
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-core fonts-noto-cjk
   # pictures as arrays, for tools/measure/contrast.py
   python3-pil python3-numpy
 )

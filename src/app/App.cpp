@@ -5,6 +5,7 @@
 
 #include "app/DisplayChangeTimer.h"
 #include "app/MenuBar1.h"
+#include "platform/Translation.h"
 #include "app/TimerDelayPreload.h"
 #include "app/WinGame.h"
 #include "app/WinGameFullscreen.h"
@@ -127,7 +128,8 @@ void App::Event_Deactivate() {
 }
 
 void App::Event_EnableMenuItems() {
-  MenuBar.SetCaption("FileMute", preferences.SoundMute ? "Unmute" : "Mute");
+  MenuBar.SetCaption("FileMute", preferences.SoundMute ? PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Unmute", "Game menu")
+                                                       : PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Mute", "Game menu"));
   MenuBar.SetChecked("FileMotionDesktop", preferences.Motion == MotionChoice::FollowDesktop);
   MenuBar.SetChecked("FileMotionReduce", preferences.Motion == MotionChoice::Reduce);
   MenuBar.SetChecked("FileMotionFull", preferences.Motion == MotionChoice::Full);
@@ -182,9 +184,9 @@ void App::Quit() { platform::Application::RequestQuit(0); }
 void App::ExportHistory() {
   if (!History) return;
   platform::SaveFileDialog dialog;
-  dialog.Caption = "Export History";
+  dialog.Caption = platform::Translate("App", "Export History");
   dialog.SuggestedName = "pemola-history.csv";
-  dialog.Filter = "CSV files (*.csv)";
+  dialog.Filter = platform::Translate("App", "CSV files (*.csv)", "A file dialog's filter: keep (*.csv)");
   const std::optional<std::string> path = dialog.ShowModal();
   if (!path) return;
   History->Export(*path, [](const HistoryExport::Result& result) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "game/GameInstance.h"
 #include "platform/MessageDialog.h"
+#include "platform/Translation.h"
 #include "view/GamePresenter.h"
 
 GameDialogs::GameDialogs(App& app, GameInstance& game, const GamePresenter& presenter,
@@ -34,10 +35,12 @@ void GameDialogs::OfferShare() {
   game.TimerPause();
 
   platform::MessageDialog dialog;
-  dialog.Message =
-      "Thank you for purchasing Pemola.\n\nPlease take a quick moment to let others know how you like the game.";
-  dialog.Explanation = "You won't see this message again. You can always share later via the Help menu. Thank you!";
-  dialog.ActionCaption = "Share on Facebook";
+  dialog.Message = platform::Translate(
+      "GameDialogs",
+      "Thank you for purchasing Pemola.\n\nPlease take a quick moment to let others know how you like the game.");
+  dialog.Explanation = platform::Translate(
+      "GameDialogs", "You won't see this message again. You can always share later via the Help menu. Thank you!");
+  dialog.ActionCaption = platform::Translate("GameDialogs", "Share on Facebook");
   dialog.CancelVisible = true;
   if (dialog.ShowModal() == platform::MessageDialog::Button::Action) App::LaunchShareOnFacebook();
 }

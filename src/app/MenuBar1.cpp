@@ -1,6 +1,7 @@
 #include "app/MenuBar1.h"
 
 #include "app/App.h"
+#include "platform/Translation.h"
 
 namespace MenuBar1 {
 namespace {
@@ -8,61 +9,70 @@ namespace {
 using Kind = platform::MenuBar::Kind;
 using Menu = platform::MenuBar::Menu;
 
+// The captions stay English here (the menu bar shows them translated), and
+// are marked for the translator with the menu each is in.
+
 // The player's choice of motion: one of three, checked as the preference
 // stands.
 std::vector<platform::MenuBar::Entry> MotionChoices() {
-  return {{"FileMotionDesktop", "Follow the Desktop", "", Kind::Normal, {}, true},
-          {"FileMotionReduce", "Reduce Motion", "", Kind::Normal, {}, true},
-          {"FileMotionFull", "Full Motion", "", Kind::Normal, {}, true}};
+  return {{"FileMotionDesktop", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Follow the Desktop", "Game menu"), "", Kind::Normal, {}, true},
+          {"FileMotionReduce", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Reduce Motion", "Game menu"), "", Kind::Normal, {}, true},
+          {"FileMotionFull", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Full Motion", "Game menu"), "", Kind::Normal, {}, true}};
 }
 
 Menu Untitled0() {
   return {"FileMenu",
-          "&Game",
-          {{"FileNewGame", "New Game", "Cmd+N"},
-           {"FileReload", "Reload this Level", "Cmd+R"},
-           {"FileClose", "Close Window", "Cmd+W"},
+          PEMOLA_TRANSLATE_NOOP3("MenuBar1", "&Game", "The menu bar's menu"),
+          {{"FileNewGame", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "New Game", "Game menu"), "Cmd+N"},
+           {"FileReload", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Reload this Level", "Game menu"), "Cmd+R"},
+           {"FileClose", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Close Window", "Game menu"), "Cmd+W"},
            {"UntitledSeparator0", "-", ""},
-           {"FilePauseResume", "Pause/Resume", "Cmd+P"},
-           {"FileHighscore", "Highscore", "Cmd+Shift+H"},
-           {"FileStatistics", "Statistics", "Cmd+Shift+S"},
-           {"FileExportHistory", "Export History...", ""},
+           {"FilePauseResume", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Pause/Resume", "Game menu"), "Cmd+P"},
+           {"FileHighscore", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Highscore", "Game menu"), "Cmd+Shift+H"},
+           {"FileStatistics", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Statistics", "Game menu"), "Cmd+Shift+S"},
+           {"FileExportHistory", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Export History...", "Game menu"), ""},
            {"UntitledSeparator", "-", ""},
-           {"FileMute", "Mute", "Cmd+M"},
+           {"FileMute", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Mute", "Game menu"), "Cmd+M"},
            {"UntitledSeparator1", "-", ""},
-           {"FileFullscreen", "Fullscreen", "Cmd+F"},
-           {"FileQuit", "&Quit", "Cmd+Q", Kind::Quit},
-           {"FileAbout", "About", "", Kind::About},
+           {"FileFullscreen", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Fullscreen", "Game menu"), "Cmd+F"},
+           {"FileQuit", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "&Quit", "Game menu"), "Cmd+Q", Kind::Quit},
+           {"FileAbout", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "About", "Game menu"), "", Kind::About},
            {"UntitledSeparator3", "-", ""},
-           {"FileMotion", "Motion", "", Kind::Normal, MotionChoices()}}};
+           {"FileMotion", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Motion", "Game menu"), "", Kind::Normal, MotionChoices()}},
+          "Game menu",
+          "The menu bar's menu"};
 }
 
 Menu Untitled1() {
   return {"EditMenu",
-          "&Edit",
-          {{"EditUndo", "&Undo", "Cmd+Z", Kind::Edit},
+          PEMOLA_TRANSLATE_NOOP3("MenuBar1", "&Edit", "The menu bar's menu"),
+          {{"EditUndo", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "&Undo", "Edit menu"), "Cmd+Z", Kind::Edit},
            {"UntitledMenu1", "-", ""},
-           {"EditCut", "Cu&t", "Cmd+X", Kind::Edit},
-           {"EditCopy", "&Copy", "Cmd+C", Kind::Edit},
-           {"EditPaste", "&Paste", "Cmd+V", Kind::Edit},
-           {"EditClear", "&Delete", "", Kind::Edit},
+           {"EditCut", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Cu&t", "Edit menu"), "Cmd+X", Kind::Edit},
+           {"EditCopy", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "&Copy", "Edit menu"), "Cmd+C", Kind::Edit},
+           {"EditPaste", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "&Paste", "Edit menu"), "Cmd+V", Kind::Edit},
+           {"EditClear", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "&Delete", "Edit menu"), "", Kind::Edit},
            {"UntitledMenu0", "-", ""},
-           {"EditSelectAll", "Select &All", "Cmd+A", Kind::Edit}}};
+           {"EditSelectAll", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Select &All", "Edit menu"), "Cmd+A", Kind::Edit}},
+          "Edit menu",
+          "The menu bar's menu"};
 }
 
 Menu Untitled2() {
   return {"HelpMenu",
-          "Help",
-          {{"HelpWebsite", "Website...", ""},
-           {"HelpContact", "Contact Developer...", ""},
+          PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Help", "The menu bar's menu"),
+          {{"HelpWebsite", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Website...", "Help menu"), ""},
+           {"HelpContact", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Contact Developer...", "Help menu"), ""},
            {"UntitledSeparator2", "-", ""},
-           {"HelpShareOnFacebook", "Share on Facebook...", ""}}};
+           {"HelpShareOnFacebook", PEMOLA_TRANSLATE_NOOP3("MenuBar1", "Share on Facebook...", "Help menu"), ""}},
+          "Help menu",
+          "The menu bar's menu"};
 }
 
 }  // namespace
 
 platform::MenuBar Build() {
-  platform::MenuBar bar;
+  platform::MenuBar bar("MenuBar1");
   bar.Append(Untitled0());
   bar.Append(Untitled1());
   bar.Append(Untitled2());

@@ -5,11 +5,11 @@
 #include "app/App.h"
 #include "platform/AddressBook.h"
 #include "platform/Dialog.h"
+#include "platform/Translation.h"
 #include "platform/Window.h"
 
 namespace {
 
-constexpr const char* Message = "You made it to level %%! Add your name to the highscore list?";
 
 // "First Last", with each pair of blanks made one in a single pass.
 std::string ProposedName(const platform::Card& card) {
@@ -20,6 +20,13 @@ std::string ProposedName(const platform::Card& card) {
     if (joined[i] == ' ' && i + 1 < joined.size() && joined[i + 1] == ' ') ++i;
   }
   return name;
+}
+
+// The message names the level reached: %1.
+std::string Message(int32_t level) {
+  return platform::WithArgs(
+      platform::Translate("WinHighscore", "You made it to level %1! Add your name to the highscore list?"),
+      {platform::LocalNumber(level)});
 }
 
 }  // namespace
@@ -33,12 +40,16 @@ void WinHighscore::Show(App& app) {
 
 WinHighscore* WinHighscore::IfOpen(const App& app) { return app.NameDialogShown ? app.NameDialog.get() : nullptr; }
 
-WinHighscore::WinHighscore(App& app) : app(app), dialog(std::make_unique<platform::Dialog>("Highscore", 486, 142)) {
-  dialog->AddLabel("lblMessage", 20, 20, 446, 20, Message);
-  dialog->AddTextField("textName", 51, 60, 385, 22, "Your Name");
-  dialog->AddButton("btnCancel", 294, 102, 80, 20, "Skip", platform::Dialog::Role::Cancel,
-                    [this] { btnCancel_Action(); });
-  dialog->AddButton("btnAdd", 386, 102, 80, 20, "Add", platform::Dialog::Role::Default, [this] { btnAdd_Action(); });
+WinHighscore::WinHighscore(App& app)
+    : app(app),
+      dialog(std::make_unique<platform::Dialog>(platform::Translate("WinHighscore", "Highscore", "the dialog's title"), 486,
+                                                142)) {
+  dialog->AddLabel("lblMessage", 20, 20, 446, 20, Message(1));
+  dialog->AddTextField("textName", 51, 60, 385, 22, platform::Translate("WinHighscore", "Your Name"));
+  dialog->AddButton("btnCancel", 294, 102, 80, 20, platform::Translate("WinHighscore", "Skip"),
+                    platform::Dialog::Role::Cancel, [this] { btnCancel_Action(); });
+  dialog->AddButton("btnAdd", 386, 102, 80, 20, platform::Translate("WinHighscore", "Add"), platform::Dialog::Role::Default,
+                    [this] { btnAdd_Action(); });
   dialog->SetTabOrder({"btnCancel", "textName", "btnAdd", "lblMessage"});
 }
 
@@ -53,9 +64,7 @@ void WinHighscore::Event_Open() {
   dialog->SetText("textName", app.preferences.UserName);
   dialog->FocusAndSelectAll("textName");
   GameInstance* game = app.gameManager.game.get();
-  std::string message = Message;
-  message.replace(message.find("%%"), 2, std::to_string(game ? game->Score + 1 : 1));
-  dialog->SetText("lblMessage", message);
+  dialog->SetText("lblMessage", Message(game ? game->Score + 1 : 1));
   if (game) game->TimerPause();
 }
 

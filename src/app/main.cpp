@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/ApplicationIcon.h"
 #include "platform/Resources.h"
+#include "platform/Translations.h"
 #include "view/PictureAssets.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   App pemola;
   {
     platform::Application app(argc, argv);
+    // In the player's language, before any window or text is made.
+    const platform::Translations translations(platform::Translations::ShippedFolder());
     // Decoded while the windows and fonts are made.
     PictureAssets::LoadFirstScreenInBackground();
     QApplication::setApplicationName("Pemola");

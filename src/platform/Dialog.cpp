@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "platform/MenuBar.h"
 #include "platform/Window.h"
@@ -85,6 +86,11 @@ struct Dialog::Impl {
   std::map<std::string, QWidget*> controls;
   std::map<std::string, std::function<void()>> actions;
   bool open = false;
+  bool mirrored = false;
+
+  void FitTexts();
+  void GrowLabel(QLabel* label);
+  void WidenButtonsOf(int row);
 
   template <class T>
   T* control(const std::string& name) const {
@@ -93,6 +99,58 @@ struct Dialog::Impl {
     return it == controls.end() ? nullptr : qobject_cast<T*>(it->second);
   }
 };
+
+// A text longer than its control (a translation) is shown whole: a label
+// wraps and grows downwards, moving what lies below it; a button widens
+// towards the left, moving the buttons left of it. Texts that fit keep
+// the controls where they were placed. In a language written from right to
+// left the controls are then mirrored.
+void Dialog::Impl::FitTexts() {
+  std::vector<QLabel*> labels;
+  for (const auto& [name, control] : controls)
+    if (auto* label = qobject_cast<QLabel*>(control)) labels.push_back(label);
+  std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() > b->y(); });
+  for (QLabel* label : labels) GrowLabel(label);
+  // The rows of buttons, where the labels have left them.
+  std::vector<int> rows;
+  for (const auto& [name, control] : controls)
+    if (qobject_cast<QPushButton*>(control) && std::find(rows.begin(), rows.end(), control->y()) == rows.end())
+      rows.push_back(control->y());
+  for (const int row : rows) WidenButtonsOf(row);
+  if (QGuiApplication::isRightToLeft() && !mirrored) {
+    mirrored = true;
+    for (const auto& [name, control] : controls)
+      control->move(content->width() - control->x() - control->width(), control->y());
+  }
+}
+
+void Dialog::Impl::GrowLabel(QLabel* label) {
+  if (label->sizeHint().width() <= label->width()) return;
+  label->setWordWrap(true);
+  const int needed = label->heightForWidth(label->width());
+  const int extra = needed - label->height();
+  if (extra <= 0) return;
+  const int below = label->y() + label->height();
+  for (const auto& [name, control] : controls)
+    if (control->y() >= below) control->move(control->x(), control->y() + extra);
+  label->resize(label->width(), needed);
+  content->setFixedHeight(content->height() + extra);
+}
+
+void Dialog::Impl::WidenButtonsOf(int row) {
+  std::vector<QPushButton*> buttons;
+  for (const auto& [name, control] : controls)
+    if (auto* button = qobject_cast<QPushButton*>(control); button && button->y() == row) buttons.push_back(button);
+  std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() > b->x(); });
+  int right = buttons.front()->x() + buttons.front()->width();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    QPushButton* button = buttons[i];
+    const int gap = i + 1 < buttons.size() ? button->x() - (buttons[i + 1]->x() + buttons[i + 1]->width()) : 0;
+    const int width = std::max(button->width(), button->sizeHint().width());
+    button->setGeometry(right - width, button->y(), width, button->height());
+    right = button->x() - gap;
+  }
+}
 
 Dialog::Dialog(const std::string& title, int width, int height) : impl(std::make_unique<Impl>()) {
   impl->dialog->setWindowTitle(QString::fromStdString(title));
@@ -165,6 +223,33 @@ std::string Dialog::Text(const std::string& name) const {
   return {};
 }
 
+namespace {
+
+bool TextWhole(const QWidget* control) {
+  if (auto* label = qobject_cast<const QLabel*>(control))
+    return label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                             : label->sizeHint().width() <= label->width();
+  if (auto* button = qobject_cast<const QPushButton*>(control)) return button->sizeHint().width() <= button->width();
+  if (auto* field = qobject_cast<const QLineEdit*>(control)) {
+    const QMargins m = field->textMargins();
+    return field->fontMetrics().horizontalAdvance(field->placeholderText()) + m.left() + m.right() + 8 <= field->width();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<Dialog::Place> Dialog::Places() const {
+  std::vector<Place> places;
+  for (const auto& [name, control] : impl->controls)
+    places.push_back({name, control->x(), control->y(), control->width(), control->height(), TextWhole(control)});
+  return places;
+}
+
+int Dialog::ContentWidth() const { return impl->content->width(); }
+
+int Dialog::ContentHeight() const { return impl->content->height(); }
+
 void Dialog::SetText(const std::string& name, const std::string& text) {
   const QString t = QString::fromStdString(text);
   if (auto* field = impl->control<QLineEdit>(name)) field->setText(t);
@@ -198,6 +283,7 @@ bool Dialog::MenuBarVisible() const { return impl->dialog && impl->menuBar && !i
 
 void Dialog::ShowWithin(Window* parent) {
   impl->open = true;
+  if (impl->dialog) impl->FitTexts();
   if (observer()) return observer()(*this);
   if (!impl->dialog) return;
   if (auto* window = dynamic_cast<QWidget*>(parent)) {

@@ -36,6 +36,17 @@ class Dialog {
   void SetTabOrder(const std::vector<std::string>& names);
 
   std::string Text(const std::string& name) const;
+
+  // Where each control is, within the controls' area of ContentWidth by
+  // ContentHeight, and whether its text (a field's cue) shows whole.
+  struct Place {
+    std::string name;
+    int left, top, width, height;
+    bool textWhole;
+  };
+  std::vector<Place> Places() const;
+  int ContentWidth() const;
+  int ContentHeight() const;
   void SetText(const std::string& name, const std::string& text);
   void FocusAndSelectAll(const std::string& name);
 

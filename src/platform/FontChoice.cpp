@@ -16,15 +16,19 @@ bool HasRounded() {
   return has;
 }
 
+// The faces after the application font's first: those the player's
+// language needs for its script (platform::Translations adds them).
+QStringList ScriptFaces() { return QGuiApplication::font().families().mid(1); }
+
 }  // namespace
 
 QFont ChooseFont(const Font& font) {
   QFont chosen = QGuiApplication::font();
   if (font.name == kRounded) {
-    chosen.setFamilies({HasRounded() ? kRounded : kRoundedStandIn});
+    chosen.setFamilies(QStringList{HasRounded() ? kRounded : kRoundedStandIn} + ScriptFaces());
     if (!HasRounded()) chosen.setWeight(QFont::Bold);
   } else if (!font.name.empty() && font.name != "System") {
-    chosen.setFamilies({QString::fromStdString(font.name)});
+    chosen.setFamilies(QStringList{QString::fromStdString(font.name)} + ScriptFaces());
   }
   if (font.bold) chosen.setWeight(QFont::Bold);
   chosen.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size))));

@@ -16,6 +16,7 @@
 #include "render/TextLayout.h"
 #include "platform/Surface.h"
 #include "platform/SystemTextMetrics.h"
+#include "platform/Translation.h"
 
 namespace platform {
 
@@ -165,16 +166,19 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
 void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth,
                           bool condense) {
   if (text.empty()) return;
+  // Wrapped text starts at the leading edge: the right one in a language
+  // written from right to left.
+  const bool wrapped = !condense && wrapWidth > 0;
   DrawLines(condense && wrapWidth > 0 ? std::vector<std::string>{Condensed(text, wrapWidth)}
                                       : WrapLines(text, wrapWidth),
-            x, y, 0);
+            x, y, 0, wrapped && RightToLeft() ? wrapWidth : 0);
 }
 
 void Graphics::DrawStringTracingFallback(const std::string& text, double x, double y, double stroke) {
   if (!text.empty()) DrawLines(WrapLines(text, 0), x, y, stroke);
 }
 
-void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double y, double stroke) {
+void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double y, double stroke, double alignIn) {
   if (!impl->surface) return;
   Painting p(*impl->surface, impl->clip);
   if (!p) return;
@@ -187,7 +191,8 @@ void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double
   const QPointF start = QPointF(impl->origin) + QPointF(x, y);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    const QPointF baseline = start + QPointF(0, step * i);
+    const double indent = alignIn > 0 ? alignIn - StringWidth(lines[i]) : 0;
+    const QPointF baseline = start + QPointF(indent, step * i);
     if (!pixels) {
       p->drawText(baseline, QString::fromStdString(lines[i]));
       continue;

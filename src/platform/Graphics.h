@@ -113,7 +113,8 @@ class Graphics {
   const TextMetrics& Metrics() const;
   // Fills a rectangle given in the surface's coordinates, within the clip.
   void Fill(int left, int top, int width, int height);
-  void DrawLines(const std::vector<std::string>& lines, double x, double y, double stroke);
+  // With a width to align in, each line ends at its right end instead.
+  void DrawLines(const std::vector<std::string>& lines, double x, double y, double stroke, double alignIn = 0);
   void DrawPictures(const Picture& picture, const Place* places, size_t count, int width, int height,
                     int sx, int sy, int sw, int sh);
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/Application.h"
+#include "platform/Translation.h"
 
 namespace platform {
 namespace {
@@ -43,9 +44,24 @@ MenuBar::Entry* findIn(std::vector<MenuBar::Entry>& entries, const std::string& 
   return nullptr;
 }
 
+void giveComment(std::vector<MenuBar::Entry>& entries, const std::string& comment) {
+  for (MenuBar::Entry& entry : entries) {
+    entry.Comment = comment;
+    giveComment(entry.Submenu, comment);
+  }
+}
+
 }  // namespace
 
-void MenuBar::Append(Menu menu) { menus.push_back(std::move(menu)); }
+void MenuBar::Append(Menu menu) {
+  giveComment(menu.Entries, menu.Comment);
+  menus.push_back(std::move(menu));
+}
+
+QString MenuBar::Displayed(const std::string& caption, const std::string& comment) const {
+  if (context.empty()) return QString::fromStdString(caption);
+  return QString::fromStdString(Translate(context.c_str(), caption.c_str(), comment.empty() ? nullptr : comment.c_str()));
+}
 
 MenuBar::Entry* MenuBar::Find(const std::string& name) {
   for (Menu& menu : menus)
@@ -69,7 +85,8 @@ void MenuBar::SetCaption(const std::string& name, const std::string& caption) {
   Entry* entry = Find(name);
   if (!entry || entry->Caption == caption) return;
   entry->Caption = caption;
-  for (QAction* action : Shown(name)) action->setText(QString::fromStdString(caption));
+  const QString shown = Displayed(caption, entry->Comment);
+  for (QAction* action : Shown(name)) action->setText(shown);
 }
 
 void MenuBar::SetChecked(const std::string& name, bool checked) {
@@ -94,7 +111,7 @@ QMenuBar* MenuBar::CreateFor(QWidget* window, std::function<void(const std::stri
   standard.setResolveMask(~QPalette::ResolveMask(0));
   bar->setPalette(standard);
   for (const Menu& menu : menus) {
-    QMenu* qmenu = bar->addMenu(QString::fromStdString(menu.Caption));
+    QMenu* qmenu = bar->addMenu(Displayed(menu.Caption, menu.CaptionComment));
     qmenu->setObjectName(QString::fromStdString(menu.Name));
     QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, aboutToShow);
     AddEntries(qmenu, window, menu.Entries, chosen);
@@ -111,12 +128,12 @@ void MenuBar::AddEntries(QMenu* qmenu, QWidget* window, const std::vector<Entry>
       continue;
     }
     if (!entry.Submenu.empty()) {
-      QMenu* submenu = qmenu->addMenu(QString::fromStdString(entry.Caption));
+      QMenu* submenu = qmenu->addMenu(Displayed(entry.Caption, entry.Comment));
       submenu->setObjectName(QString::fromStdString(entry.Name));
       AddEntries(submenu, window, entry.Submenu, chosen);
       continue;
     }
-    QAction* action = qmenu->addAction(QString::fromStdString(entry.Caption));
+    QAction* action = qmenu->addAction(Displayed(entry.Caption, entry.Comment));
     action->setObjectName(QString::fromStdString(entry.Name));
     action->setMenuRole(roleOf(entry.Type));
     if (entry.Checkable) {

@@ -14,9 +14,14 @@ namespace platform {
 // into Cmd on macOS). An entry with entries of its own is a submenu; the
 // checkable entries of a submenu are a choice of one. Each window shows a
 // copy of its own; a caption or check set on the model reaches every copy.
+// The model keeps the English captions; with a translation context, each
+// copy shows them in the player's language, the menu's comment telling the
+// translator which menu an entry is in (so its access letter is its own).
 class MenuBar {
  public:
   enum class Kind { Normal, Quit, About, Edit };
+
+  explicit MenuBar(std::string translationContext = {}) : context(std::move(translationContext)) {}
 
   struct Entry {
     std::string Name;
@@ -26,12 +31,18 @@ class MenuBar {
     std::vector<Entry> Submenu = {};
     bool Checkable = false;
     bool Checked = false;
+    // The menu's comment, given by Append.
+    std::string Comment = {};
   };
 
   struct Menu {
     std::string Name;
     std::string Caption;
     std::vector<Entry> Entries;
+    // For the translator: which menu the entries are in ("Game menu").
+    std::string Comment = {};
+    // For the translator, of the menu's own caption.
+    std::string CaptionComment = {};
   };
 
   void Append(Menu menu);
@@ -59,11 +70,14 @@ class MenuBar {
 
  private:
   Entry* Find(const std::string& name);
+  // A caption as shown: in the player's language when translated.
+  QString Displayed(const std::string& caption, const std::string& comment) const;
   void AddEntries(QMenu* menu, QWidget* window, const std::vector<Entry>& entries,
                   const std::function<void(const std::string&)>& chosen);
   // Each shown copy of the entry of that name.
   std::vector<QAction*> Shown(const std::string& name);
 
+  std::string context;
   std::vector<Menu> menus;
   std::vector<std::pair<std::string, QPointer<QAction>>> actions;
 };

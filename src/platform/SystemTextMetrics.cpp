@@ -1,6 +1,7 @@
 #include "platform/SystemTextMetrics.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -19,15 +20,36 @@ struct SystemTextMetrics::Cache {
   static constexpr size_t MaxFits = 1024;
   Font font;
   std::optional<QFontMetricsF> metrics;
+  // The face the player's language needs for its script, when it has one:
+  // a line is as tall as the taller of the two faces makes it.
+  std::optional<QFontMetricsF> script;
   render::TextMeasureCache<double> widths{MaxWidths};
   render::TextMeasureCache<int> fits{MaxFits};
 
   const QFontMetricsF& For(const Font& wanted) {
     if (!metrics || wanted.name != font.name || wanted.size != font.size || wanted.bold != font.bold) {
       font = wanted;
-      metrics.emplace(ChooseFont(wanted));
+      const QFont chosen = ChooseFont(wanted);
+      metrics.emplace(chosen);
+      script.reset();
+      if (chosen.families().size() > 1) {
+        QFont face = chosen;
+        face.setFamilies({chosen.families().at(1)});
+        script.emplace(face);
+      }
     }
     return *metrics;
+  }
+
+  double Ascent(const Font& wanted) {
+    const double primary = For(wanted).ascent();
+    return script ? std::max(primary, script->ascent()) : primary;
+  }
+
+  double Height(const Font& wanted) {
+    const double primary = For(wanted).height();
+    if (!script) return primary;
+    return Ascent(wanted) + std::max(metrics->descent(), script->descent());
   }
 
   double Width(const Font& wanted, const std::string& text) {
@@ -43,9 +65,9 @@ SystemTextMetrics::SystemTextMetrics() : cache(std::make_unique<Cache>()) {}
 
 SystemTextMetrics::~SystemTextMetrics() = default;
 
-double SystemTextMetrics::Height(const Font& font) const { return cache->For(font).height(); }
+double SystemTextMetrics::Height(const Font& font) const { return cache->Height(font); }
 
-double SystemTextMetrics::Ascent(const Font& font) const { return cache->For(font).ascent(); }
+double SystemTextMetrics::Ascent(const Font& font) const { return cache->Ascent(font); }
 
 double SystemTextMetrics::Width(const Font& font, const std::string& text) const {
   return cache->Width(font, text);

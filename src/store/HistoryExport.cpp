@@ -8,6 +8,7 @@
 
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
+#include "platform/Translation.h"
 #include "store/CsvWriter.h"
 #include "store/GameRecord.h"
 #include "store/ShapeList.h"
@@ -114,7 +115,8 @@ int createBeside(const std::string& path, std::string& temporary) {
 }
 
 std::string inWords(int error) {
-  return "The history could not be written to that file: " + std::string(std::strerror(error)) + ".";
+  return platform::WithArgs(platform::Translate("HistoryExport", "The history could not be written to that file: %1."),
+                            {std::strerror(error)});
 }
 
 }  // namespace
@@ -168,7 +170,8 @@ HistoryExport::Result HistoryExport::Write(platform::SqlDatabase* db, const std:
   }
   ::unlink(temporary.c_str());
   if (error == 0) {
-    result.error = cancelled && cancelled() ? "The export was stopped." : "The history could not be read.";
+    result.error = cancelled && cancelled() ? platform::Translate("HistoryExport", "The export was stopped.")
+                                            : platform::Translate("HistoryExport", "The history could not be read.");
   } else {
     result.error = inWords(error);
   }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/Alerts.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ int32_t KeyList::ParseBinaryData() {
   }
   const int width = iFormatType;
   if (width != 1 && width != 2 && width != 4) {
-    platform::MsgBox("Critical err: Input Format unknown: " + std::to_string(width));
+    platform::MsgBox(platform::Translate("KeyList", "Critical err: Input Format unknown: ") + std::to_string(width));
     return 0;
   }
   while (p < n) {
@@ -204,7 +205,7 @@ int32_t KeyList::ParseBinaryData() {
 std::string KeyList::ToString(const std::deque<std::string>& keys, const std::deque<std::string>& contents,
                               bool binary) {
   if (keys.size() != contents.size()) {
-    platform::MsgBox("Critical error: UBounds don't match!");
+    platform::MsgBox(platform::Translate("KeyList", "Critical error: UBounds don't match!"));
     return {};
   }
   if (binary) return writeBinary(keys, contents);

@@ -16,10 +16,28 @@
 namespace AboutScreen {
 namespace {
 
-std::string HowToPlayText() {
+// The help text's paragraphs, an empty line between them.
+std::string HowToPlayParagraphs() {
   std::string text;
-  for (const char* paragraph : HowToPlay) text += (text.empty() ? "" : "\n\n") + std::string(paragraph);
+  for (const std::string& paragraph : HowToPlayText()) text += (text.empty() ? "" : "\n\n") + paragraph;
   return text;
+}
+
+// A longer translation is drawn smaller where it would not fit: one line
+// in width, wrapped text in height.
+constexpr int SmallestSize = 6;
+
+void FitWidth(platform::Graphics& g, const std::string& line, double width) {
+  if (g.StringWidth(line) > width)
+    g.SetTextSize(std::max(SmallestSize, g.LargestSizeFitting(line, width, SmallestSize, int(g.TextSize()))));
+}
+
+void FitHeight(platform::Graphics& g, const std::string& text, double width, double height) {
+  for (double size = g.TextSize(); size > SmallestSize; --size) {
+    g.SetTextSize(size);
+    if (double(g.WrapLines(text, width).size()) * g.TextHeight() <= height) return;
+  }
+  g.SetTextSize(SmallestSize);
 }
 
 void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
@@ -41,7 +59,8 @@ void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphi
 
   g.SetTextFont("System");
   g.SetTextSize(std::max(9.0, (IW + IH) * 0.05));
-  const double cw = g.StringWidth(MakerLine);
+  const std::string maker = MakerLineText();
+  const double cw = g.StringWidth(maker);
   const int ix = ToPixels(std::max(18.0, W / 2.0 - (IW + cw) / 2));
   if (icon) g.DrawPicture(*icon, ix, 0, IW, IH, 0, 0, icon->Width(), icon->Height());
 
@@ -59,7 +78,8 @@ void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphi
   g.SetTextSize(std::max(9.0, size / 2));
   g.DrawString(std::string("  ") + PEMOLA_VERSION, ToPixels(tx + titleWidth), ty);
   const double cy = ty + 2 * g.TextHeight() - g.TextAscent();
-  g.DrawString(MakerLine, tx, cy);
+  FitWidth(g, maker, W - tx - 2);
+  g.DrawString(maker, tx, cy);
   const int lineY = ToPixels(std::max<double>(IH, cy + g.TextHeight()));
   layout.AboutRuleY = lineY;
 
@@ -78,15 +98,28 @@ void DrawScreen(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphi
   g.SetTextSize(std::max(13.0, (W + H) * 0.015));
   const double th = g.TextHeight();
   g.SetForeColor(0xFFFFFF);
-  const std::string heading = HowToPlayHeading;
+  const std::string heading = HowToPlayHeadingText();
   g.DrawString(heading, ToPixels(W / 2.0 - g.StringWidth(heading) / 2), lineY + th);
 
   g.SetForeColor(0xEEEEEE);
   const int bm = ToPixels((W + H) * 0.01);
-  g.DrawString(HowToPlayText(), bm, ToPixels(lineY + th + th + th / 2), W - 2 * bm);
+  const std::string paragraphs = HowToPlayParagraphs();
+  const int top = ToPixels(lineY + th + th + th / 2);
+  FitHeight(g, paragraphs, W - 2 * bm, H - top + g.TextAscent());
+  g.DrawString(paragraphs, bm, top, W - 2 * bm);
 }
 
 }  // namespace
+
+std::string MakerLineText() { return platform::Translate("AboutScreen", MakerLine); }
+
+std::string HowToPlayHeadingText() { return platform::Translate("AboutScreen", HowToPlayHeading); }
+
+std::vector<std::string> HowToPlayText() {
+  std::vector<std::string> paragraphs;
+  for (const char* paragraph : HowToPlay) paragraphs.push_back(platform::Translate("AboutScreen", paragraph));
+  return paragraphs;
+}
 
 // Nothing on the screen changes but with the view's size; the rule's place
 // is kept from the drawing the copies come from.

@@ -1,6 +1,7 @@
 #include "view/AccessibleParts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Version.h"
 #include "game/GameInstance.h"
@@ -13,6 +14,7 @@
 #include "view/ScreenLayout.h"
 #include "view/StatisticsScreen.h"
 #include "view/ToPixels.h"
+#include "platform/Translation.h"
 
 namespace AccessibleParts {
 namespace {
@@ -21,46 +23,37 @@ using Node = platform::AccessibleNode;
 using Role = platform::AccessibleNode::Role;
 
 // What the parts say, in one place; the texts drawn on the screen come
-// from the screens themselves.
+// from the screens themselves. Each is translated where it is used.
 namespace Say {
-constexpr const char* Shapes[] = {"square", "circle", "triangle", "diamond", "octagon"};
+constexpr const char* Shapes[] = {
+    PEMOLA_TRANSLATE_NOOP("AccessibleParts", "square"), PEMOLA_TRANSLATE_NOOP("AccessibleParts", "circle"),
+    PEMOLA_TRANSLATE_NOOP("AccessibleParts", "triangle"), PEMOLA_TRANSLATE_NOOP("AccessibleParts", "diamond"),
+    PEMOLA_TRANSLATE_NOOP("AccessibleParts", "octagon")};
 constexpr const char* GameScreen = "Pemola";
 constexpr const char* GameKeys =
-    "Keys: 1 to 5 name the shape, Space ends the countdown or deals another board, P pauses, R reloads, "
-    "H shows the highscores, I the help, Control N starts a new game.";
-constexpr const char* AboutScreen = "About Pemola";
-constexpr const char* AnyKeyBack = "Any key goes back to the game.";
-constexpr const char* Help = "Help";
-constexpr const char* HelpDoes = "About the game and how to play";
-constexpr const char* Highscores = "Highscores";
-constexpr const char* HighscoresDoes = "The table of the best results";
-constexpr const char* Reload = "Reload";
-constexpr const char* ReloadDoes = "Another board of this level";
-constexpr const char* NewDoes = "A new game from level 1";
-constexpr const char* Level = "Level ";
-constexpr const char* Paused = ", paused";
-constexpr const char* SecondLeft = " second left";
-constexpr const char* SecondsLeft = " seconds left";
-constexpr const char* PausedScreen = "Paused";
-constexpr const char* Board = "Board, ";
-constexpr const char* By = " by ";
-constexpr const char* Row = "row ";
-constexpr const char* Column = ", column ";
-constexpr const char* Empty = "empty";
-constexpr const char* Asked = "which shape was here?";
-constexpr const char* WasAsked = ", the cell asked";
-constexpr const char* ShapeRow = "Shapes";
-constexpr const char* ShapesWait = "They answer once the board is hidden.";
-constexpr const char* Back = "Back to the game";
-constexpr const char* Version = "Version ";
-constexpr const char* Results = "The best results";
-constexpr const char* AtLevel = ", level ";
-constexpr const char* NewResult = ", new";
-constexpr const char* Median = "Levels reached: median ";
-constexpr const char* Best = ", best ";
-constexpr const char* WrongShares = "Wrong answers when the shape was a ";
-constexpr const char* NotAsked = "never asked";
+    PEMOLA_TRANSLATE_NOOP("AccessibleParts",
+                          "Keys: 1 to 5 name the shape, Space ends the countdown or deals another board, P pauses, "
+                          "R reloads, H shows the highscores, I the help, S the statistics, Control N starts a new game.");
+constexpr const char* AboutScreen = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "About Pemola");
+constexpr const char* AnyKeyBack = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Any key goes back to the game.");
+constexpr const char* Help = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Help");
+constexpr const char* HelpDoes = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "About the game and how to play");
+constexpr const char* Highscores = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Highscores");
+constexpr const char* HighscoresDoes = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "The table of the best results");
+constexpr const char* Reload = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Reload");
+constexpr const char* ReloadDoes = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Another board of this level");
+constexpr const char* NewDoes = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "A new game from level 1");
+constexpr const char* PausedScreen = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Paused");
+constexpr const char* Empty = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "empty");
+constexpr const char* Asked = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "which shape was here?");
+constexpr const char* ShapeRow = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Shapes");
+constexpr const char* ShapesWait = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "They answer once the board is hidden.");
+constexpr const char* Back = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "Back to the game");
+constexpr const char* Results = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "The best results");
+constexpr const char* NotAsked = PEMOLA_TRANSLATE_NOOP("AccessibleParts", "never asked");
 }  // namespace Say
+
+std::string Tr(const char* text) { return platform::Translate("AccessibleParts", text); }
 
 Node Part(std::string key, Role role, std::string name, platform::Canvas::Rect rect) {
   Node node;
@@ -80,31 +73,40 @@ Node Button(std::string key, std::string name, std::string does, std::string sho
 
 void AddHeader(const GameInstance& game, const ScreenLayout& s, int W, Node& root) {
   const int HH = s.HeaderHeight;
-  root.children.push_back(Button("help", Say::Help, Say::HelpDoes, "I", {0, 0, s.ButtonHelpX, HH}));
-  root.children.push_back(Button("highscores", Say::Highscores, Say::HighscoresDoes, "H",
-                                 {s.ButtonHelpX, 0, s.ButtonHighscoreX - s.ButtonHelpX, HH}));
+  // Where the bar is mirrored, so is each part.
+  const auto at = [&s](int x, int w, int h) {
+    return platform::Canvas::Rect{s.HeaderMirrored ? s.HeaderWidth - x - w : x, 0, w, h};
+  };
+  root.children.push_back(Button("help", Tr(Say::Help), Tr(Say::HelpDoes), "I", at(0, s.ButtonHelpX, HH)));
+  root.children.push_back(Button("highscores", Tr(Say::Highscores), Tr(Say::HighscoresDoes), "H",
+                                 at(s.ButtonHelpX, s.ButtonHighscoreX - s.ButtonHelpX, HH)));
   root.children.push_back(
-      Part("title", Role::Heading, LevelTitle(game), {s.ButtonHighscoreX, 0, s.ButtonReloadX - s.ButtonHighscoreX, HH}));
+      Part("title", Role::Heading, LevelTitle(game), at(s.ButtonHighscoreX, s.ButtonReloadX - s.ButtonHighscoreX, HH)));
   root.children.push_back(
-      Button("reload", Say::Reload, Say::ReloadDoes, "R", {s.ButtonReloadX, 0, s.ButtonNewX - s.ButtonReloadX, HH}));
-  root.children.push_back(Button("new", HeaderBar::NewLabel, Say::NewDoes, "Ctrl+N", {s.ButtonNewX, 0, W - s.ButtonNewX, HH}));
+      Button("reload", Tr(Say::Reload), Tr(Say::ReloadDoes), "R", at(s.ButtonReloadX, s.ButtonNewX - s.ButtonReloadX, HH)));
+  root.children.push_back(Button("new", HeaderBar::NewLabelText(), Tr(Say::NewDoes), "Ctrl+N",
+                                 at(s.ButtonNewX, W - s.ButtonNewX, HH)));
 }
 
 std::string CellName(const GameInstance& game, int32_t index, int row, int column) {
-  std::string name = Say::Row + std::to_string(row + 1) + Say::Column + std::to_string(column + 1) + ": ";
   const bool marked = (game.DoingBlankout || game.IsGameOver) && index == game.BlankoutTargetPiece;
   const bool shown = !game.DoingBlankout || game.IsGameOver;
   const int32_t shape = index < static_cast<int32_t>(game.Shape.size()) ? game.Shape[size_t(index)] : 0;
-  if (shown) return name + ShapeName(shape) + (marked ? Say::WasAsked : "");
-  return name + (marked ? Say::Asked : Say::Empty);
+  const std::string what = shown ? ShapeName(shape) : Tr(marked ? Say::Asked : Say::Empty);
+  const std::string r = platform::LocalNumber(row + 1LL);
+  const std::string c = platform::LocalNumber(column + 1LL);
+  if (shown && marked)
+    return platform::WithArgs(platform::Translate("AccessibleParts", "row %1, column %2: %3, the cell asked"), {r, c, what});
+  return platform::WithArgs(platform::Translate("AccessibleParts", "row %1, column %2: %3"), {r, c, what});
 }
 
 // The cells lie where the board drawing puts them: a 3-pixel margin, then
 // cells of (side - 6) / N.
 Node Board(const GameInstance& game, const ScreenLayout& s) {
   const int N = game.BoardSize;
-  const std::string size = std::to_string(N);
-  Node board = Part("board", Role::Table, Say::Board + size + Say::By + size,
+  const std::string size = platform::LocalNumber(static_cast<long long>(N));
+  Node board = Part("board", Role::Table,
+                    platform::WithArgs(platform::Translate("AccessibleParts", "Board, %1 by %2"), {size, size}),
                     {s.BoardX, s.BoardY, s.BoardWidth, s.BoardHeight});
   if (N <= 0) return board;
   const double cell = (s.BoardWidth - 6) / double(N);
@@ -125,16 +127,19 @@ Node Board(const GameInstance& game, const ScreenLayout& s) {
 
 // The buttons lie on the press slots of the row, which answer presses.
 Node Selector(const GameInstance& game, const ScreenLayout& s, int H) {
-  Node row = Part("shapes", Role::Group, Say::ShapeRow, {s.SelectorX, s.SelectorY, s.SelectorMaxX - s.SelectorX, H - s.SelectorY});
+  Node row = Part("shapes", Role::Group, Tr(Say::ShapeRow),
+                  {s.SelectorX, s.SelectorY, s.SelectorMaxX - s.SelectorX, H - s.SelectorY});
   const bool answering = game.DoingBlankout && !game.IsGameOver;
-  if (!answering) row.description = Say::ShapesWait;
+  if (!answering) row.description = Tr(Say::ShapesWait);
   const auto n = static_cast<int>(game.AllowedShapes.size());
   const double slot = n > 0 ? double(s.SelectorMaxX - s.SelectorX) / n : 0;
   for (int i = 0; i < n; ++i) {
     const std::string digit = std::to_string(i + 1);
     const int left = s.SelectorX + ToPixels(slot * i);
     const int right = s.SelectorX + ToPixels(slot * (i + 1));
-    Node button = Button(digit, digit + ": " + ShapeName(game.AllowedShapes[size_t(i)]), "", digit,
+    const std::string name = platform::WithArgs(platform::Translate("AccessibleParts", "%1: %2", "a number key: its shape"),
+                                                {platform::LocalNumber(i + 1LL), ShapeName(game.AllowedShapes[size_t(i)])});
+    Node button = Button(digit, name, "", digit,
                          {left, s.SelectorY, right - left, H - s.SelectorY});
     button.enabled = answering;
     row.children.push_back(std::move(button));
@@ -144,11 +149,11 @@ Node Selector(const GameInstance& game, const ScreenLayout& s, int H) {
 
 Node GameParts(const GameInstance& game, const ScreenLayout& s, int W, int H) {
   Node root = Part("", Role::Group, Say::GameScreen, {0, 0, W, H});
-  root.description = Say::GameKeys;
+  root.description = Tr(Say::GameKeys);
   AddHeader(game, s, W, root);
   if (game.IsPaused()) {
-    Node paused = Part("paused", Role::Text, Say::PausedScreen, {0, s.HeaderHeight, W, H - s.HeaderHeight});
-    paused.description = GameScreen::ResumeLine;
+    Node paused = Part("paused", Role::Text, Tr(Say::PausedScreen), {0, s.HeaderHeight, W, H - s.HeaderHeight});
+    paused.description = GameScreen::ResumeLineText();
     root.children.push_back(std::move(paused));
     return root;
   }
@@ -160,39 +165,45 @@ Node GameParts(const GameInstance& game, const ScreenLayout& s, int W, int H) {
 // The close mark at the top left corner leads back; the title block lies
 // above the rule, the help text below it.
 Node AboutParts(const ScreenLayout& s, int W, int H) {
-  Node root = Part("", Role::Group, Say::AboutScreen, {0, 0, W, H});
-  root.description = Say::AnyKeyBack;
+  Node root = Part("", Role::Group, Tr(Say::AboutScreen), {0, 0, W, H});
+  root.description = Tr(Say::AnyKeyBack);
   const int mark = ToPixels(std::max(16.0, (W + H) * 0.015));
-  root.children.push_back(Button("back", Say::Back, "", "", {2, 2, mark, mark}));
+  root.children.push_back(Button("back", Tr(Say::Back), "", "", {2, 2, mark, mark}));
   const platform::Canvas::Rect top{0, 0, W, s.AboutRuleY};
   const platform::Canvas::Rect below{0, s.AboutRuleY, W, H - s.AboutRuleY};
   root.children.push_back(Part("title", Role::Heading, AboutScreen::Title, top));
-  root.children.push_back(Part("version", Role::Text, std::string(Say::Version) + PEMOLA_VERSION, top));
-  root.children.push_back(Part("maker", Role::Text, AboutScreen::MakerLine, top));
-  root.children.push_back(Part("how", Role::Heading, AboutScreen::HowToPlayHeading, below));
+  root.children.push_back(Part(
+      "version", Role::Text, platform::WithArgs(platform::Translate("AccessibleParts", "Version %1"), {PEMOLA_VERSION}), top));
+  root.children.push_back(Part("maker", Role::Text, AboutScreen::MakerLineText(), top));
+  root.children.push_back(Part("how", Role::Heading, AboutScreen::HowToPlayHeadingText(), below));
   int k = 0;
-  for (const char* paragraph : AboutScreen::HowToPlay)
+  for (const std::string& paragraph : AboutScreen::HowToPlayText())
     root.children.push_back(Part("p" + std::to_string(++k), Role::Paragraph, paragraph, below));
   return root;
 }
 
 std::string RowName(const HighscoreManager& table, size_t k, size_t place) {
-  std::string name = std::to_string(place) + ". " + table.ScoreName[k] + Say::AtLevel + std::to_string(table.ScoreLevel[k]);
-  if (table.ScoreDate[k] > 0) name += ", " + HighscoreScreen::DateText(table.ScoreDate[k]);
-  if (table.ScoreNew[k]) name += Say::NewResult;
+  const std::string at = platform::LocalNumber(static_cast<long long>(place));
+  const std::string level = platform::LocalNumber(static_cast<long long>(table.ScoreLevel[k]));
+  std::string name = platform::WithArgs(platform::Translate("AccessibleParts", "%1. %2, level %3"),
+                                        {at, table.ScoreName[k], level});
+  if (table.ScoreDate[k] > 0)
+    name = platform::WithArgs(platform::Translate("AccessibleParts", "%1, %2", "a result, the day it was made"),
+                              {name, HighscoreScreen::DateText(table.ScoreDate[k])});
+  if (table.ScoreNew[k]) name = platform::WithArgs(platform::Translate("AccessibleParts", "%1, new"), {name});
   return name;
 }
 
 // The rows as drawn, best first below the bar; rows below the window's
 // edge are not drawn, and have no place.
 Node HighscoreParts(const HighscoreManager& table, const ScreenLayout& s, int W, int H) {
-  Node root = Part("", Role::Group, Say::Highscores, {0, 0, W, H});
-  root.description = Say::AnyKeyBack;
+  Node root = Part("", Role::Group, Tr(Say::Highscores), {0, 0, W, H});
+  root.description = Tr(Say::AnyKeyBack);
   const int HH = s.HeaderHeight;
   const int arrow = ToPixels(std::max(9, HH - 8));
-  root.children.push_back(Button("back", Say::Back, "", "", {0, 0, ToPixels(arrow * 1.4), HH}));
-  root.children.push_back(Part("title", Role::Heading, HighscoreScreen::Title, {0, 0, W, HH}));
-  Node rows = Part("rows", Role::List, Say::Results, {0, HH, W, H - HH});
+  root.children.push_back(Button("back", Tr(Say::Back), "", "", {0, 0, ToPixels(arrow * 1.4), HH}));
+  root.children.push_back(Part("title", Role::Heading, HighscoreScreen::TitleText(), {0, 0, W, HH}));
+  Node rows = Part("rows", Role::List, Tr(Say::Results), {0, HH, W, H - HH});
   const size_t n = std::min({table.ScoreName.size(), table.ScoreLevel.size(), table.ScoreDate.size(),
                              table.ScoreNew.size()});
   for (size_t place = 1; place <= n; ++place) {
@@ -208,10 +219,10 @@ Node HighscoreParts(const HighscoreManager& table, const ScreenLayout& s, int W,
 // The screen's bar, its summary and, in words, what its charts show.
 Node StatisticsParts(const std::optional<HistoryStatistics>& statistics, const ScreenLayout& s, int W, int H) {
   Node root = Part("", Role::Group, StatisticsScreen::Title(), {0, 0, W, H});
-  root.description = Say::AnyKeyBack;
+  root.description = Tr(Say::AnyKeyBack);
   const int HH = s.HeaderHeight;
   const int arrow = ToPixels(std::max(9, HH - 8));
-  root.children.push_back(Button("back", Say::Back, "", "", {0, 0, ToPixels(arrow * 1.4), HH}));
+  root.children.push_back(Button("back", Tr(Say::Back), "", "", {0, 0, ToPixels(arrow * 1.4), HH}));
   root.children.push_back(Part("title", Role::Heading, StatisticsScreen::Title(), {0, 0, W, HH}));
   const platform::Canvas::Rect below{0, HH, W, H - HH};
   if (!statistics || statistics->Empty()) {
@@ -220,18 +231,30 @@ Node StatisticsParts(const std::optional<HistoryStatistics>& statistics, const S
     return root;
   }
   root.children.push_back(Part("summary", Role::Text, StatisticsScreen::Summary(*statistics), below));
-  root.children.push_back(Part("levels", Role::Text,
-                               Say::Median + std::to_string(int(statistics->medianLevel)) + Say::Best +
-                                   std::to_string(statistics->bestLevel),
-                               below));
-  std::string wrong;
+  root.children.push_back(Part(
+      "levels", Role::Text,
+      platform::WithArgs(platform::Translate("AccessibleParts", "Levels reached: median %1, best %2"),
+                         {platform::LocalNumber(std::llround(statistics->medianLevel)),
+                          platform::LocalNumber(static_cast<long long>(statistics->bestLevel))}),
+      below));
+  std::string shares;
   for (int32_t shape = ShapeCode::Square; shape <= ShapeCode::Octagon; ++shape) {
-    wrong += (wrong.empty() ? Say::WrongShares : ", ") + ShapeName(shape) + ": ";
-    wrong += statistics->AnswersShown(shape) > 0
-                 ? std::to_string(int(statistics->ErrorRate(shape) * 100 + 0.5)) + "%"
-                 : std::string(Say::NotAsked);
+    const std::string share =
+        statistics->AnswersShown(shape) > 0
+            ? platform::WithArgs(platform::Translate("AccessibleParts", "%1%", "a share in percent"),
+                                 {platform::LocalNumber(std::llround(statistics->ErrorRate(shape) * 100))})
+            : Tr(Say::NotAsked);
+    const std::string item =
+        platform::WithArgs(platform::Translate("AccessibleParts", "%1: %2", "a shape: its share of wrong answers"),
+                           {ShapeName(shape), share});
+    shares = shares.empty() ? item
+                            : platform::WithArgs(platform::Translate("AccessibleParts", "%1, %2", "items of a list"),
+                                                 {shares, item});
   }
-  root.children.push_back(Part("shapes", Role::Text, wrong, below));
+  root.children.push_back(Part(
+      "shapes", Role::Text,
+      platform::WithArgs(platform::Translate("AccessibleParts", "Wrong answers when the shape was a %1"), {shares}),
+      below));
   return root;
 }
 
@@ -239,15 +262,21 @@ Node StatisticsParts(const std::optional<HistoryStatistics>& statistics, const S
 
 std::string ShapeName(int32_t shape) {
   if (shape < ShapeCode::Square || shape > ShapeCode::Octagon) return {};
-  return Say::Shapes[shape - ShapeCode::Square];
+  return Tr(Say::Shapes[shape - ShapeCode::Square]);
 }
 
 std::string LevelTitle(const GameInstance& game) {
-  std::string title = Say::Level + std::to_string(game.Score + 1);
-  if (game.IsPaused()) title += Say::Paused;
-  if (game.CountDown >= 1 && game.CountDown <= GameInstance::CountDownSeconds)
-    title += ", " + std::to_string(game.CountDown) + (game.CountDown == 1 ? Say::SecondLeft : Say::SecondsLeft);
-  return title;
+  const std::string level = platform::LocalNumber(game.Score + 1LL);
+  std::string title = game.IsPaused()
+                          ? platform::WithArgs(platform::Translate("AccessibleParts", "Level %1, paused"), {level})
+                          : platform::WithArgs(platform::Translate("AccessibleParts", "Level %1"), {level});
+  const int32_t left = game.CountDown;
+  if (left < 1 || left > GameInstance::CountDownSeconds) return title;
+  const std::string seconds =
+      left == 1 ? platform::Translate("AccessibleParts", "1 second left")
+                : platform::WithArgs(platform::Translate("AccessibleParts", "%1 seconds left", nullptr, left),
+                                     {platform::LocalNumber(static_cast<long long>(left))});
+  return platform::WithArgs(platform::Translate("AccessibleParts", "%1, %2", "items of a list"), {title, seconds});
 }
 
 platform::AccessibleNode Describe(const GameInstance& game, const HighscoreManager& table,

@@ -2,37 +2,36 @@
 
 #include "game/GameInstance.h"
 #include "platform/Canvas.h"
+#include "platform/Translation.h"
 #include "view/AccessibleParts.h"
 
 namespace {
 
-// What the game says, in one place.
+// What the game says, in one place; each is translated where it is said.
 namespace Says {
-constexpr const char* Right = "Right! ";
-constexpr const char* Grows = "The board grows to ";
-constexpr const char* Joins = "A new shape joins: ";
-constexpr const char* Level = "Level ";
-constexpr const char* Board = " board. Remember it: ";
-constexpr const char* Seconds = " seconds.";
-constexpr const char* By = " by ";
-constexpr const char* Hidden = "The board is hidden. Which shape was at row ";
-constexpr const char* Column = ", column ";
-constexpr const char* Choose = "? ";
-constexpr const char* Wrong = "Wrong, it was a ";
-constexpr const char* GameOver = ". Game over at level ";
-constexpr const char* Refused = "No shape has that number. The shapes are ";
-constexpr const char* Paused = "Paused. Press P to resume.";
-constexpr const char* Resumed = "Resumed.";
-constexpr const char* NewGame = "New game. ";
-constexpr const char* NewBoard = "New board. ";
-constexpr const char* About = "About Pemola and how to play. Any key goes back to the game.";
-constexpr const char* Highscores = "Highscores. Any key goes back to the game.";
-constexpr const char* Statistics = "Statistics. Any key goes back to the game.";
-constexpr const char* Back = "Back to the game.";
-constexpr const char* BackPaused = "Back to the game, paused. Press P to resume.";
+constexpr const char* Paused = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Paused. Press P to resume.");
+constexpr const char* Resumed = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Resumed.");
+constexpr const char* About = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "About Pemola and how to play. Any key goes back to the game.");
+constexpr const char* Highscores = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Highscores. Any key goes back to the game.");
+constexpr const char* Statistics = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Statistics. Any key goes back to the game.");
+constexpr const char* Back = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Back to the game.");
+constexpr const char* BackPaused = PEMOLA_TRANSLATE_NOOP("GameAnnouncer", "Back to the game, paused. Press P to resume.");
 }  // namespace Says
 
-std::string Size(int32_t boardSize) { return std::to_string(boardSize) + Says::By + std::to_string(boardSize); }
+std::string Tr(const char* text) { return platform::Translate("GameAnnouncer", text); }
+
+std::string Number(long long n) { return platform::LocalNumber(n); }
+
+// Sentences said one after the other.
+std::string Then(const std::string& first, const std::string& second) {
+  return platform::WithArgs(platform::Translate("GameAnnouncer", "%1 %2", "two sentences, one after the other"),
+                            {first, second});
+}
+
+std::string Size(int32_t boardSize) {
+  return platform::WithArgs(platform::Translate("GameAnnouncer", "%1 by %2", "the board's size"),
+                            {Number(boardSize), Number(boardSize)});
+}
 
 }  // namespace
 
@@ -79,26 +78,29 @@ void GameAnnouncer::GameLost() {
   if (!Listening()) return;
   const bool onBoard = game.BlankoutTargetPiece >= 0 && game.BlankoutTargetPiece < static_cast<int32_t>(game.Shape.size());
   const int32_t shape = onBoard ? game.Shape[size_t(game.BlankoutTargetPiece)] : 0;
-  Say(Says::Wrong + AccessibleParts::ShapeName(shape) + Says::GameOver + std::to_string(game.Score + 1) + ".");
+  Say(platform::WithArgs(platform::Translate("GameAnnouncer", "Wrong, it was a %1. Game over at level %2."),
+                         {AccessibleParts::ShapeName(shape), Number(game.Score + 1LL)}));
 }
 
 void GameAnnouncer::AnswerRefused() {
-  if (Listening()) Say(Says::Refused + Choices() + ".");
+  if (Listening())
+    Say(platform::WithArgs(platform::Translate("GameAnnouncer", "No shape has that number. The shapes are %1."),
+                           {Choices()}));
 }
 
 std::string GameAnnouncer::AfterChange(const Moment& was, const Moment& now, Transition transition) const {
   if (now.viewMode != was.viewMode) {
-    if (now.viewMode == ViewModes::About) return Says::About;
-    if (now.viewMode == ViewModes::Highscore) return Says::Highscores;
-    if (now.viewMode == ViewModes::Statistics) return Says::Statistics;
+    if (now.viewMode == ViewModes::About) return Tr(Says::About);
+    if (now.viewMode == ViewModes::Highscore) return Tr(Says::Highscores);
+    if (now.viewMode == ViewModes::Statistics) return Tr(Says::Statistics);
     const std::string board = NewBoard(was, now, transition);
     if (!board.empty()) return board;
-    return now.paused ? Says::BackPaused : Says::Back;
+    return Tr(now.paused ? Says::BackPaused : Says::Back);
   }
   if (now.viewMode != ViewModes::Game) return {};
   if (std::string board = NewBoard(was, now, transition); !board.empty()) return board;
   if (!was.blankout && now.blankout) return Question();
-  if (was.paused != now.paused) return now.paused ? Says::Paused : Says::Resumed;
+  if (was.paused != now.paused) return Tr(now.paused ? Says::Paused : Says::Resumed);
   return {};
 }
 
@@ -107,12 +109,15 @@ std::string GameAnnouncer::AfterChange(const Moment& was, const Moment& now, Tra
 std::string GameAnnouncer::NewBoard(const Moment& was, const Moment& now, Transition transition) const {
   if (now.boardsDealt == was.boardsDealt) return {};
   const bool newGame = transition == Transition::ViewSlide || was.lost || now.score < was.score;
-  return (newGame ? Says::NewGame : Says::NewBoard) + LevelAndBoard();
+  return Then(newGame ? platform::Translate("GameAnnouncer", "New game.")
+                      : platform::Translate("GameAnnouncer", "New board."),
+              LevelAndBoard());
 }
 
 std::string GameAnnouncer::LevelAndBoard() const {
-  return Says::Level + std::to_string(game.Score + 1) + ", " + Size(game.BoardSize) + Says::Board +
-         std::to_string(game.CountDown) + Says::Seconds;
+  return platform::WithArgs(
+      platform::Translate("GameAnnouncer", "Level %1, %2 board. Remember it: %3 seconds.", nullptr, game.CountDown),
+      {Number(game.Score + 1LL), Size(game.BoardSize), Number(game.CountDown)});
 }
 
 // The cell asked for, and the shapes to choose from by their numbers.
@@ -120,22 +125,32 @@ std::string GameAnnouncer::Question() const {
   int32_t column = 0;
   int32_t row = 0;
   game.IndexToGridPos(game.BlankoutTargetPiece, column, row);
-  return Says::Hidden + std::to_string(row + 1) + Says::Column + std::to_string(column + 1) + Says::Choose + Choices() +
-         ".";
+  return platform::WithArgs(
+      platform::Translate("GameAnnouncer", "The board is hidden. Which shape was at row %1, column %2? %3."),
+      {Number(row + 1LL), Number(column + 1LL), Choices()});
 }
 
 // "1 circle, 2 square": the selector row by its numbers.
 std::string GameAnnouncer::Choices() const {
   std::string choices;
-  for (size_t i = 0; i < game.AllowedShapes.size(); ++i)
-    choices += (i ? ", " : "") + std::to_string(i + 1) + " " + AccessibleParts::ShapeName(game.AllowedShapes[i]);
+  for (size_t i = 0; i < game.AllowedShapes.size(); ++i) {
+    const std::string choice =
+        platform::WithArgs(platform::Translate("GameAnnouncer", "%1 %2", "a number key and its shape"),
+                           {Number(static_cast<long long>(i) + 1), AccessibleParts::ShapeName(game.AllowedShapes[i])});
+    choices = i == 0 ? choice
+                     : platform::WithArgs(platform::Translate("GameAnnouncer", "%1, %2", "items of a list"),
+                                          {choices, choice});
+  }
   return choices;
 }
 
 std::string GameAnnouncer::Right(const Moment& was) const {
-  std::string message = Says::Right;
-  if (game.BoardSize != was.boardSize) message += Says::Grows + Size(game.BoardSize) + ". ";
+  std::string message = platform::Translate("GameAnnouncer", "Right!");
+  if (game.BoardSize != was.boardSize)
+    message = Then(message, platform::WithArgs(platform::Translate("GameAnnouncer", "The board grows to %1."),
+                                               {Size(game.BoardSize)}));
   if (game.AllowedShapes.size() > was.shapes.size())
-    message += Says::Joins + AccessibleParts::ShapeName(game.AllowedShapes.back()) + ". ";
-  return message + LevelAndBoard();
+    message = Then(message, platform::WithArgs(platform::Translate("GameAnnouncer", "A new shape joins: %1."),
+                                               {AccessibleParts::ShapeName(game.AllowedShapes.back())}));
+  return Then(message, LevelAndBoard());
 }

@@ -113,6 +113,7 @@ void GamePresenter::PressButton(int32_t button) {
 int32_t GamePresenter::MouseInButton(int x, int y) const {
   const ScreenLayout& s = Layout;
   if (y >= s.HeaderHeight) return HeaderButton::None;
+  if (s.HeaderMirrored) x = s.HeaderWidth - 1 - x;
   if (x > s.ButtonNewX) return HeaderButton::New;
   if (x > s.ButtonReloadX) return HeaderButton::Reload;
   if (x < s.ButtonHelpX) return HeaderButton::Help;

@@ -61,27 +61,34 @@ void DrawPauseScreen(ScreenPictures& pictures, platform::Graphics& g, int side) 
   const double size = PausedWordSize(g, side);
   g.SetTextSize(size);
 
-  const double width = g.StringWidth(PausedWord);
+  const std::string word = PausedWordText();
+  const double width = g.StringWidth(word);
   const double textHeight = g.TextHeight();
   const double ascent = g.TextAscent();
   const int x = ToPixels(W / 2.0 - width / 2);
   const int y = ToPixels(H / 2.0 - textHeight / 2 + ascent);
   g.SetForeColor(0xFFFFFF);
-  g.DrawString(PausedWord, x, y);
+  g.DrawString(word, x, y);
 
   pictures.ShadeTitle(g, x, y, width);
 
   g.SetForeColor(pictures.Style().ResumeLine);
   g.SetTextSize(std::max(9.0, size * 0.3));
-  const std::string resume = ResumeLine;
+  const std::string resume = ResumeLineText();
+  // A longer translation is drawn smaller where it would not fit.
+  if (g.StringWidth(resume) > W - 4) g.SetTextSize(std::max(5, g.LargestSizeFitting(resume, W - 4, 5, int(g.TextSize()))));
   g.DrawString(resume, ToPixels(W / 2.0 - g.StringWidth(resume) / 2), ToPixels(y + g.TextHeight()));
 }
 
 }  // namespace
 
+std::string PausedWordText() { return platform::Translate("GameScreen", PausedWord); }
+
+std::string ResumeLineText() { return platform::Translate("GameScreen", ResumeLine); }
+
 double PausedWordSize(platform::Graphics& g, int side) {
   g.SetTextFont(FontName);
-  return std::max(11, g.LargestSizeFitting(PausedWord, side, 12, MaxPausedWordSize));
+  return std::max(11, g.LargestSizeFitting(PausedWordText(), side, 12, MaxPausedWordSize));
 }
 
 void Draw(const GameInstance& game, const HighscoreManager& table, int32_t keyboardHint, ScreenLayout& layout,

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "platform/Translation.h"
 #include "store/HistoryStatistics.h"
 
 class GameInstance;
@@ -19,8 +21,11 @@ class Graphics;
 namespace GameScreen {
 
 inline constexpr const char* FontName = "Arial Rounded MT Bold";
-inline constexpr const char* PausedWord = "PAUSED";
-inline constexpr const char* ResumeLine = "Click or press P to Resume";
+inline constexpr const char* PausedWord = PEMOLA_TRANSLATE_NOOP("GameScreen", "PAUSED");
+inline constexpr const char* ResumeLine = PEMOLA_TRANSLATE_NOOP("GameScreen", "Click or press P to Resume");
+// The same, in the player's language.
+std::string PausedWordText();
+std::string ResumeLineText();
 // The pause screen's word is never set larger than this.
 inline constexpr int MaxPausedWordSize = 4095;
 

@@ -8,6 +8,7 @@
 #include "view/ScreenPictures.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/Translation.h"
 #include "view/ImagePlayEffectsLibrary.h"
 #include "view/PictureAssets.h"
 #include "view/ToPixels.h"
@@ -30,17 +31,25 @@ void EnsureIcon(std::unique_ptr<platform::Picture>& icon, platform::Picture* gly
   if (!icon && glyph) icon = PictureAssets::TintedIcon(*glyph, White);
 }
 
-void DrawScaled(platform::Graphics& g, const platform::Picture* picture, int x, int y, int w, int h) {
-  if (picture) g.DrawPicture(*picture, x, y, w, h, 0, 0, picture->Width(), picture->Height());
+// Where the bar's parts go: as laid out from the left, or mirrored for a
+// language written from right to left, so the button groups change sides.
+struct Side {
+  int width;
+  bool mirrored;
+  int X(int x, int w) const { return mirrored ? width - x - w : x; }
+};
+
+void DrawScaled(platform::Graphics& g, const Side& side, const platform::Picture* picture, int x, int y, int w, int h) {
+  if (picture) g.DrawPicture(*picture, side.X(x, w), y, w, h, 0, 0, picture->Width(), picture->Height());
 }
 
-void DrawPressed(const ScreenPictures& pictures, platform::Graphics& g, int x, int w, int h) {
-  if (pictures.pDarkGlossOverlay) g.DrawPicture(*pictures.pDarkGlossOverlay, x, 0, w, h, 0, 0, 1, 1);
+void DrawPressed(const ScreenPictures& pictures, platform::Graphics& g, const Side& side, int x, int w, int h) {
+  if (pictures.pDarkGlossOverlay) g.DrawPicture(*pictures.pDarkGlossOverlay, side.X(x, w), 0, w, h, 0, 0, 1, 1);
 }
 
-void DrawEdge(platform::Graphics& g, int x, int h) {
+void DrawEdge(platform::Graphics& g, const Side& side, int x, int h) {
   g.SetForeColor(EdgeGrey);
-  g.DrawLine(x, 0, x, h);
+  g.DrawLine(side.X(x, 1), 0, side.X(x, 1), h);
 }
 
 void DrawShadowedText(platform::Graphics& g, const std::string& text, int x, int y, uint32_t colour) {
@@ -62,7 +71,7 @@ void DrawShadowedTitle(platform::Graphics& g, const std::string& title, int x, i
   g.DrawStringTracingFallback(title, x, y, stroke);
 }
 
-void DrawHelpButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int HH) {
+void DrawHelpButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, const Side& side, int HH) {
   EnsureIcon(pictures.pHelpIcon, PictureAssets::LargeHelp());
   int w = 0;
   int ix = 0;
@@ -71,44 +80,50 @@ void DrawHelpButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Gr
     w = ToPixels(s * icon->Width());
     const int h = ToPixels(s * icon->Height());
     ix = ToPixels((HH - w) / 2.0);
-    DrawScaled(g, icon, ix, ToPixels(HH / 2.0 - h / 2.0), w, h);
+    DrawScaled(g, side, icon, ix, ToPixels(HH / 2.0 - h / 2.0), w, h);
   }
   layout.ButtonHelpX = w + 2 * ix;
-  if (layout.iButtonDown == HeaderButton::Help) DrawPressed(pictures, g, 0, layout.ButtonHelpX, HH);
-  DrawEdge(g, layout.ButtonHelpX, HH);
+  if (layout.iButtonDown == HeaderButton::Help) DrawPressed(pictures, g, side, 0, layout.ButtonHelpX, HH);
+  DrawEdge(g, side, layout.ButtonHelpX, HH);
 }
 
-void DrawHighscoreButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int HH) {
+void DrawHighscoreButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, const Side& side, int HH) {
   EnsureIcon(pictures.pHighscoreIcon, PictureAssets::LargeHighscore());
   const int S = ToPixels(HH * 0.8);
   const int margin = ToPixels((HH - S) / 2.0);
-  DrawScaled(g, pictures.pHighscoreIcon.get(), layout.ButtonHelpX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
+  DrawScaled(g, side, pictures.pHighscoreIcon.get(), layout.ButtonHelpX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
   layout.ButtonHighscoreX = layout.ButtonHelpX + S + 2 * margin;
   if (layout.iButtonDown == HeaderButton::Highscore)
-    DrawPressed(pictures, g, layout.ButtonHelpX, layout.ButtonHighscoreX - layout.ButtonHelpX, HH);
-  DrawEdge(g, layout.ButtonHighscoreX, HH);
+    DrawPressed(pictures, g, side, layout.ButtonHelpX, layout.ButtonHighscoreX - layout.ButtonHelpX, HH);
+  DrawEdge(g, side, layout.ButtonHighscoreX, HH);
 }
 
-void DrawNewButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int W, int HH, int ty) {
-  const std::string label = std::string(" ") + NewLabel + " ";
-  const int x = ToPixels(W - g.StringWidth(label) - 1);
-  DrawShadowedText(g, label, x, ty, White);
+void DrawNewButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, const Side& side, int W,
+                   int HH, int ty) {
+  const std::string label = " " + NewLabelText() + " ";
+  const double width = g.StringWidth(label);
+  const int x = ToPixels(W - width - 1);
+  DrawShadowedText(g, label, side.mirrored ? ToPixels(W - x - width) : x, ty, White);
   layout.ButtonNewX = x - 4;
-  DrawEdge(g, layout.ButtonNewX, HH);
-  if (layout.iButtonDown == HeaderButton::New) DrawPressed(pictures, g, layout.ButtonNewX, W - layout.ButtonNewX, HH);
+  DrawEdge(g, side, layout.ButtonNewX, HH);
+  if (layout.iButtonDown == HeaderButton::New) DrawPressed(pictures, g, side, layout.ButtonNewX, W - layout.ButtonNewX, HH);
 }
 
-void DrawReloadButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, int HH) {
+void DrawReloadButton(ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g, const Side& side, int HH) {
   EnsureIcon(pictures.pReloadIcon, PictureAssets::LargeReloadImage());
   const int S = ToPixels(HH * 0.9);
   const int margin = ToPixels((HH - S) / 2.0);
   layout.ButtonReloadX = layout.ButtonNewX - HH;
-  DrawScaled(g, pictures.pReloadIcon.get(), layout.ButtonReloadX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
-  DrawEdge(g, layout.ButtonReloadX, HH);
-  if (layout.iButtonDown == HeaderButton::Reload) DrawPressed(pictures, g, layout.ButtonReloadX, HH - 1, HH);
+  DrawScaled(g, side, pictures.pReloadIcon.get(), layout.ButtonReloadX + margin, ToPixels(HH / 2.0 - S / 2.0), S, S);
+  DrawEdge(g, side, layout.ButtonReloadX, HH);
+  if (layout.iButtonDown == HeaderButton::Reload) DrawPressed(pictures, g, side, layout.ButtonReloadX, HH - 1, HH);
 }
 
 }  // namespace
+
+std::string TitleText(int level) {
+  return platform::WithArgs(platform::Translate("HeaderBar", "Level %1"), {platform::LocalNumber(level)});
+}
 
 void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g) {
   const int HH = layout.HeaderHeight;
@@ -116,22 +131,32 @@ void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictur
   DrawBackground(pictures, g, W, HH);
 
   const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
-  const std::string mark = CountdownMark(game.CountDown);
-  const std::string title = mark + "Level " + std::to_string(game.Score + 1) + mark;
-  DrawShadowedTitle(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), ty,
-                    game.IsPaused() ? pictures.Style().PausedTitle : White, pictures.Style().MarkStroke);
+  const Side side{W, platform::RightToLeft()};
+  layout.HeaderMirrored = side.mirrored;
+  layout.HeaderWidth = W;
+  DrawHelpButton(layout, pictures, g, side, HH);
+  DrawHighscoreButton(layout, pictures, g, side, HH);
+  DrawNewButton(layout, pictures, g, side, W, HH, ty);
+  DrawReloadButton(layout, pictures, g, side, HH);
 
-  DrawHelpButton(layout, pictures, g, HH);
-  DrawHighscoreButton(layout, pictures, g, HH);
-  DrawNewButton(layout, pictures, g, W, HH, ty);
-  DrawReloadButton(layout, pictures, g, HH);
+  // Centred, and smaller where a longer translation would reach the buttons.
+  const std::string mark = CountdownMark(game.CountDown);
+  const std::string title = mark + TitleText(game.Score + 1) + mark;
+  const int room = 2 * std::min(W / 2 - layout.ButtonHighscoreX, layout.ButtonReloadX - W / 2) - 2;
+  int titleY = ty;
+  if (g.StringWidth(title) > room) {
+    g.SetTextSize(std::max(5, g.LargestSizeFitting(title, room, 5, int(g.TextSize()))));
+    titleY = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
+  }
+  DrawShadowedTitle(g, title, ToPixels(W / 2.0 - g.StringWidth(title) / 2), titleY,
+                    game.IsPaused() ? pictures.Style().PausedTitle : White, pictures.Style().MarkStroke);
   DrawGlossAndNoise(pictures, g, W, HH);
 }
 
 void DrawBackground(ScreenPictures& pictures, platform::Graphics& g, int width, int height) {
   if (!pictures.pHeader || pictures.pHeader->Height() < height)
     pictures.pHeader = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {pictures.Style().HeaderTop, HeaderBottom});
-  if (pictures.pHeader) DrawScaled(g, pictures.pHeader.get(), 0, 0, width, height);
+  if (pictures.pHeader) DrawScaled(g, Side{width, false}, pictures.pHeader.get(), 0, 0, width, height);
 }
 
 void DrawGlossAndNoise(ScreenPictures& pictures, platform::Graphics& g, int width, int height) {
@@ -154,5 +179,7 @@ void DrawHeaderNoise(ScreenPictures& pictures, platform::Graphics& g, int x, int
   // The tile is laid at steps of its own size, 64 pixels, from the corner.
   g.Clip(x, y, w, h).DrawPictureTiled(*pictures.pHeaderNoise, 0, 0, w, h);
 }
+
+std::string NewLabelText() { return platform::Translate("HeaderBar", NewLabel); }
 
 }  // namespace HeaderBar

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "platform/Translation.h"
+
 class GameInstance;
 class ScreenPictures;
 struct ScreenLayout;
@@ -14,7 +18,10 @@ class Graphics;
 namespace HeaderBar {
 
 // The New button's label, drawn with a space on each side.
-inline constexpr const char* NewLabel = "New";
+inline constexpr const char* NewLabel = PEMOLA_TRANSLATE_NOOP("HeaderBar", "New");
+std::string NewLabelText();
+// The level title, "Level 3" in English, without the countdown marks.
+std::string TitleText(int level);
 
 // Draws the bar HeaderHeight tall, in the font and size Draw has set.
 void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g);

@@ -21,7 +21,7 @@ namespace {
 void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
   HeaderBar::DrawBackground(pictures, g, W, HH);
   g.SetTextFont(GameScreen::FontName);
-  const std::string title = Title;
+  const std::string title = TitleText();
   const int x = ToPixels(W / 2.0 - g.StringWidth(title) / 2);
   const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
   g.SetForeColor(0x000000);
@@ -121,5 +121,7 @@ std::string DateText(double totalSeconds) {
   const platform::Date date(totalSeconds);
   return date.ShortDate() + " " + date.ShortTime();
 }
+
+std::string TitleText() { return platform::Translate("HighscoreScreen", Title); }
 
 }  // namespace HighscoreScreen

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Translation.h"
+
 class HighscoreManager;
 class ScreenPictures;
 struct ScreenLayout;
@@ -13,7 +15,9 @@ class Graphics;
 // with a back arrow.
 namespace HighscoreScreen {
 
-inline constexpr const char* Title = "Highscores";
+inline constexpr const char* Title = PEMOLA_TRANSLATE_NOOP("HighscoreScreen", "Highscores");
+// The same, in the player's language.
+std::string TitleText();
 
 void DrawHighscore(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
                    platform::Graphics& g);

@@ -19,6 +19,11 @@ struct ScreenLayout {
   int32_t BoardX = 0, BoardY = 0, BoardWidth = 0, BoardHeight = 0;
   int32_t SelectorX = 0, SelectorY = 0, SelectorMaxX = 0;
   int32_t ButtonNewX = 0, ButtonReloadX = 0, ButtonHighscoreX = 0, ButtonHelpX = 0;
+  // The button edges above are as laid out from the left; in a language
+  // written from right to left the bar, HeaderWidth wide, shows them
+  // mirrored.
+  bool HeaderMirrored = false;
+  int32_t HeaderWidth = 0;
   int32_t iButtonDown = HeaderButton::None;
   // The about screen: the rule between the title block and the help text.
   int32_t AboutRuleY = 0;

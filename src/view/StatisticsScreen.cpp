@@ -1,13 +1,14 @@
 #include "view/StatisticsScreen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "game/GameInstance.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/Translation.h"
 #include "store/HistoryStatistics.h"
 #include "view/GameScreen.h"
 #include "view/HeaderBar.h"
@@ -33,6 +34,20 @@ constexpr uint32_t Diagonal = 0x202020;
 struct Box {
   int x, y, w, h;
 };
+
+// The count that picks a text's form (a language may have several for
+// counts above one).
+int Form(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, 1 << 30)); }
+
+// The text for one, or the count's form with "%1" the count in the
+// player's digits: English has a text of its own for one.
+std::string Counted(long long n, const std::string& one, const std::string& many) {
+  return n == 1 ? one : platform::WithArgs(many, {platform::LocalNumber(n)});
+}
+
+std::string With(const std::string& text, std::initializer_list<std::string> values) {
+  return platform::WithArgs(text, values);
+}
 
 int BarHeight(platform::Graphics& g, double size) {
   g.SetTextFont("System");
@@ -60,21 +75,18 @@ void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
   HeaderBar::DrawGlossAndNoise(pictures, g, W, HH);
 }
 
-std::string Whole(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.0f", value);
-  return text;
+std::string Whole(double value) { return platform::LocalNumber(std::llround(value)); }
+
+std::string Percent(double share) { return With(platform::Translate("StatisticsScreen", "%1%", "a share in percent"), {Whole(share * 100)}); }
+
+std::string Seconds(double ms) { return With(platform::Translate("StatisticsScreen", "%1 s", "seconds"), {platform::LocalNumber(ms / 1000, 1)}); }
+
+std::string Days(int32_t days) {
+  return Counted(days, platform::Translate("StatisticsScreen", "1 day"),
+                 platform::Translate("StatisticsScreen", "%1 days", nullptr, Form(days)));
 }
 
-std::string Percent(double share) { return Whole(share * 100) + "%"; }
-
-std::string Seconds(double ms) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f s", ms / 1000);
-  return text;
-}
-
-std::string Days(int32_t days) { return std::to_string(days) + (days == 1 ? " day" : " days"); }
+std::string Level(long long level) { return With(platform::Translate("StatisticsScreen", "level %1"), {platform::LocalNumber(level)}); }
 
 // Lines and bars are rectangles a whole number of pixels thick, so that
 // they stay crisp at every size; thickness grows with the view.
@@ -121,10 +133,43 @@ void DrawDayLine(platform::Graphics& g, const std::vector<HistoryStatistics::Rec
   }
 }
 
+// The size for a panel's foot line: as wished, or smaller where its first
+// item in a long translation would not fit the line's width.
+void FitFootSize(platform::Graphics& g, const std::string& first, double width, double wished) {
+  g.SetTextSize(wished);
+  if (g.StringWidth(first) > width) g.SetTextSize(std::max(6, g.LargestSizeFitting(first, width, 6, int(wished))));
+}
+
+// The labels under a plot: from its left end on, and one at its right end;
+// a label that would run into another, in a narrow panel, is left out.
+struct FootLine {
+  platform::Graphics& g;
+  const Box& plot;
+  double baseline;
+  double used = 0;  // from plot.x, the gap after each label included
+
+  void Left(const std::string& label, uint32_t colour) {
+    const double w = g.StringWidth(label);
+    if (used + w > plot.w) return;
+    g.SetForeColor(colour);
+    g.DrawString(label, plot.x + used, baseline);
+    used += g.StringWidth(label + "  ");
+  }
+  void Right(const std::string& label, uint32_t colour) {
+    const double w = g.StringWidth(label);
+    if (plot.w - w < used) return;
+    g.SetForeColor(colour);
+    g.DrawString(label, plot.x + plot.w - w, baseline);
+  }
+};
+
 void DrawRecentGames(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
   const auto& games = s.recentGames;
-  DrawCaption(g, "Level of the last " + std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"), panel,
-          size);
+  const auto n = static_cast<long long>(games.size());
+  DrawCaption(g,
+              Counted(n, platform::Translate("StatisticsScreen", "Level of the last game"),
+                      platform::Translate("StatisticsScreen", "Level of the last %1 games", nullptr, Form(n))),
+              panel, size);
   const Box plot = PlotArea(g, panel, size);
   int32_t top = 1;
   for (const auto& game : games) top = std::max(top, game.level);
@@ -138,31 +183,34 @@ void DrawRecentGames(platform::Graphics& g, const HistoryStatistics& s, const Bo
   DrawDayLine(g, games, plot, slot, top, Average, [](const auto& game) { return game.dayAverage; });
   DrawDayLine(g, games, plot, slot, top, Best, [](const auto& game) { return double(game.dayBest); });
   g.SetTextFont("System");
-  g.SetTextSize(size * 0.85);
+  FitFootSize(g, platform::Translate("StatisticsScreen", "best of the day"), plot.w, size * 0.85);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  g.SetForeColor(Best);
-  g.DrawString("best of the day", plot.x, foot);
-  g.SetForeColor(Average);
-  g.DrawString("average of the day", plot.x + g.StringWidth("best of the day  "), foot);
-  g.SetForeColor(CaptionGrey);
-  const std::string highest = "up to level " + std::to_string(top);
-  g.DrawString(highest, plot.x + plot.w - g.StringWidth(highest), foot);
+  FootLine line{g, plot, foot};
+  line.Left(platform::Translate("StatisticsScreen", "best of the day"), Best);
+  line.Left(platform::Translate("StatisticsScreen", "average of the day"), Average);
+  line.Right(With(platform::Translate("StatisticsScreen", "up to level %1"), {platform::LocalNumber(top)}), CaptionGrey);
 }
 
-// A marker across the histogram at a level, with its name at its top.
-void DrawLevelMarker(platform::Graphics& g, const Box& plot, double slot, double level, uint32_t colour,
-                     const std::string& label, bool labelLeft) {
+// A marker across the histogram at a level, with its name at its top
+// unless the name would run into the span taken: the span its name takes.
+struct Span {
+  double left = 0, right = 0;
+};
+Span DrawLevelMarker(platform::Graphics& g, const Box& plot, double slot, double level, uint32_t colour,
+                     const std::string& label, bool labelLeft, Span taken = {}) {
   const int t = Thickness(plot);
   const int x = plot.x + ToPixels(slot * (level - 0.5));
   Fill(g, colour, x - t / 2, plot.y, t, plot.h);
   g.SetForeColor(colour);
   const double w = g.StringWidth(label);
   const double lx = std::clamp(labelLeft ? x - w - 2 * t : x + 2.0 * t, double(plot.x), plot.x + plot.w - w);
+  if (lx < taken.right && taken.left < lx + w) return {};
   g.DrawString(label, lx, plot.y + g.TextAscent());
+  return {lx, lx + w};
 }
 
 void DrawLevels(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
-  DrawCaption(g, "Levels reached in all games", panel, size);
+  DrawCaption(g, platform::Translate("StatisticsScreen", "Levels reached in all games"), panel, size);
   const Box plot = PlotArea(g, panel, size);
   const auto& counts = s.gamesAtLevel;
   int64_t most = 1;
@@ -176,19 +224,21 @@ void DrawLevels(platform::Graphics& g, const HistoryStatistics& s, const Box& pa
   }
   g.SetTextFont("System");
   g.SetTextSize(size * 0.85);
-  DrawLevelMarker(g, plot, slot, s.medianLevel, Average, "median " + Whole(s.medianLevel), true);
-  DrawLevelMarker(g, plot, slot, s.bestLevel, Best, "best " + std::to_string(s.bestLevel), false);
+  const Span median = DrawLevelMarker(g, plot, slot, s.medianLevel, Average,
+                                     With(platform::Translate("StatisticsScreen", "median %1"), {Whole(s.medianLevel)}), true);
+  DrawLevelMarker(g, plot, slot, s.bestLevel, Best,
+                  With(platform::Translate("StatisticsScreen", "best %1"), {platform::LocalNumber(s.bestLevel)}), false,
+                  median);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  g.SetForeColor(CaptionGrey);
-  g.DrawString("level 1", plot.x, foot);
-  const std::string last = "level " + std::to_string(counts.size());
-  g.DrawString(last, plot.x + plot.w - g.StringWidth(last), foot);
+  FootLine line{g, plot, foot};
+  line.Left(Level(1), CaptionGrey);
+  line.Right(Level(static_cast<long long>(counts.size())), CaptionGrey);
 }
 
 // Rows: the shape that stood in the asked cell; columns: the shape answered;
 // the last column: how often that shape was answered wrongly.
 void DrawShapes(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
-  DrawCaption(g, "Shape that stood there, and the shape answered", panel, size);
+  DrawCaption(g, platform::Translate("StatisticsScreen", "Shape that stood there, and the shape answered"), panel, size);
   g.SetTextSize(size);
   const int top = panel.y + ToPixels(g.TextHeight() * 1.3);
   constexpr int N = HistoryStatistics::Shapes;
@@ -208,7 +258,7 @@ void DrawShapes(platform::Graphics& g, const HistoryStatistics& s, const Box& pa
   }
   const int ruleWidth = ToPixels(cell * (N + 1));
   g.SetForeColor(CaptionGrey);
-  const std::string wrong = "wrong";
+  const std::string wrong = platform::Translate("StatisticsScreen", "wrong", "the share of wrong answers");
   g.DrawString(wrong, box.x + ToPixels(cell * (N + 1.2)), top + ToPixels(cell / 2 + g.TextAscent() / 2));
   for (int shown = 0; shown < N; ++shown) {
     const int row = top + ToPixels(cell * (shown + 1));
@@ -216,8 +266,9 @@ void DrawShapes(platform::Graphics& g, const HistoryStatistics& s, const Box& pa
     for (int answered = 0; answered < N; ++answered) {
       const int x = box.x + ToPixels(cell * (answered + 1));
       if (shown == answered) Fill(g, Diagonal, x + 1, row + 1, ToPixels(cell) - 1, ToPixels(cell) - 1);
-      const std::string n = std::to_string(s.confusion[size_t(shown)][size_t(answered)]);
-      g.SetForeColor(n == "0" ? Rule : Text);
+      const int64_t count = s.confusion[size_t(shown)][size_t(answered)];
+      const std::string n = platform::LocalNumber(count);
+      g.SetForeColor(count == 0 ? Rule : Text);
       g.DrawString(n, x + (cell - g.StringWidth(n)) / 2, row + cell / 2 + g.TextAscent() / 2 - 1, cell, true);
     }
     const bool asked = s.AnswersShown(shown + 1) > 0;
@@ -229,7 +280,7 @@ void DrawShapes(platform::Graphics& g, const HistoryStatistics& s, const Box& pa
 }
 
 void DrawAnswerTimes(platform::Graphics& g, const HistoryStatistics& s, const Box& panel, double size) {
-  DrawCaption(g, "Average answer time by level", panel, size);
+  DrawCaption(g, platform::Translate("StatisticsScreen", "Average answer time by level"), panel, size);
   const Box plot = PlotArea(g, panel, size);
   const auto& times = s.answerTimes;
   int32_t lastLevel = 1;
@@ -248,12 +299,11 @@ void DrawAnswerTimes(platform::Graphics& g, const HistoryStatistics& s, const Bo
   g.SetTextFont("System");
   g.SetTextSize(size * 0.85);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  g.SetForeColor(CaptionGrey);
-  g.DrawString("level 1", plot.x, foot);
-  const std::string last = "level " + std::to_string(lastLevel);
-  g.DrawString(last, plot.x + plot.w - g.StringWidth(last), foot);
+  FootLine line{g, plot, foot};
+  line.Left(Level(1), CaptionGrey);
+  line.Right(Level(lastLevel), CaptionGrey);
   g.SetForeColor(Average);
-  const std::string slowest = "up to " + Seconds(longest);
+  const std::string slowest = With(platform::Translate("StatisticsScreen", "up to %1", "the longest average answer time"), {Seconds(longest)});
   g.DrawString(slowest, plot.x + plot.w - g.StringWidth(slowest), plot.y + g.TextAscent());
 }
 
@@ -318,30 +368,28 @@ std::string ContentKey(const std::optional<HistoryStatistics>& s) {
 
 }  // namespace
 
-std::string Title() { return "Statistics"; }
+std::string Title() { return platform::Translate("StatisticsScreen", "Statistics"); }
 
 std::string Summary(const HistoryStatistics& s) {
-  const std::string games = std::to_string(s.gamesPlayed) + (s.gamesPlayed == 1 ? " game" : " games");
-  return games + " played in " + PlayTime(s.playedMs) + "  \u00b7  days in a row: " + Days(s.currentRun) + " now, " +
-         Days(s.longestRun) + " at most";
+  return With(platform::Translate("StatisticsScreen", "%1 played in %2  \u00b7  days in a row: %3 now, %4 at most"),
+              {Counted(s.gamesPlayed, platform::Translate("StatisticsScreen", "1 game"),
+                       platform::Translate("StatisticsScreen", "%1 games", nullptr, Form(s.gamesPlayed))),
+               PlayTime(s.playedMs), Days(s.currentRun),
+               Days(s.longestRun)});
 }
 
-std::string Unreadable() { return "Your history cannot be read just now."; }
+std::string Unreadable() { return platform::Translate("StatisticsScreen", "Your history cannot be read just now."); }
 
-std::string NoGameYet() { return "No game yet: play one, and your progress shows here."; }
+std::string NoGameYet() { return platform::Translate("StatisticsScreen", "No game yet: play one, and your progress shows here."); }
 
 std::string PlayTime(int64_t milliseconds) {
   const int64_t seconds = std::max<int64_t>(0, milliseconds / 1000);
   const int64_t hours = seconds / 3600;
   const int64_t minutes = seconds / 60 % 60;
-  char text[64];
-  if (hours > 0)
-    std::snprintf(text, sizeof text, "%lld h %02lld min", static_cast<long long>(hours), static_cast<long long>(minutes));
-  else if (minutes > 0)
-    std::snprintf(text, sizeof text, "%lld min", static_cast<long long>(minutes));
-  else
-    std::snprintf(text, sizeof text, "%lld s", static_cast<long long>(seconds));
-  return text;
+  const std::string m = (minutes < 10 ? platform::LocalNumber(0LL) : "") + platform::LocalNumber(minutes);
+  if (hours > 0) return With(platform::Translate("StatisticsScreen", "%1 h %2 min", "hours and minutes"), {platform::LocalNumber(hours), m});
+  if (minutes > 0) return With(platform::Translate("StatisticsScreen", "%1 min", "minutes"), {platform::LocalNumber(minutes)});
+  return With(platform::Translate("StatisticsScreen", "%1 s", "seconds"), {platform::LocalNumber(seconds)});
 }
 
 void DrawStatistics(const std::optional<HistoryStatistics>& statistics, ScreenLayout& layout,

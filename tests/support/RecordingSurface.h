@@ -6,8 +6,10 @@
 // clipping is not applied.
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextItem>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,6 +24,9 @@ struct DrawnText {
   int pixelSize;
   uint32_t colour;
   double width;  // as laid out by the installed font
+  // How far the glyphs' ink reaches above and below the baseline, and
+  // where it begins and ends from x.
+  double inkAbove = 0, inkBelow = 0, inkLeft = 0, inkRight = 0;
 };
 
 struct DrawnRect {
@@ -74,15 +79,21 @@ class RecordingEngine : public QPaintEngine {
     const QPointF at = Mapped(p);
     const uint32_t colour = state->pen().color().rgb() & 0xFFFFFFu;
     const std::string text = item.text().toStdString();
+    const QRectF ink = QFontMetricsF(item.font()).tightBoundingRect(item.text());
     if (!drawing.texts.empty()) {
       DrawnText& last = drawing.texts.back();
       if (last.colour == colour && last.y == at.y() && std::abs(last.x + last.width - at.x()) < 0.5) {
         last.text += text;
         last.width += item.width();
+        last.inkAbove = std::max(last.inkAbove, -ink.top());
+        last.inkBelow = std::max(last.inkBelow, ink.bottom());
+        last.inkRight = at.x() - last.x + ink.right();
         return;
       }
     }
-    drawing.texts.push_back({text, at.x(), at.y(), item.font().pixelSize(), colour, item.width()});
+    drawing.texts.push_back(
+        {text, at.x(), at.y(), item.font().pixelSize(), colour, item.width(), -ink.top(), ink.bottom(), ink.left(),
+         ink.right()});
   }
 
  private:

@@ -2,6 +2,7 @@
 // the edges the hit test reads, and the title with its countdown marks.
 #include "view/HeaderBar.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "game/BlankoutTimer.h"
@@ -110,12 +111,12 @@ TEST_F(HeaderBarTest, TitleCarriesTheCountdownMarks) {
     game.Score = c.score;
     Recording rec(600, 400);
     GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
-    const auto& texts = rec.drawing().texts;
+    std::vector<DrawnText> texts;
+    for (const DrawnText& t : rec.drawing().texts)
+      if (t.text == c.title) texts.push_back(t);
     // Its shadow in black one row down, then the title in white, centred.
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[0].text, c.title);
+    ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].colour, 0x000000u);
-    EXPECT_EQ(texts[1].text, c.title);
     EXPECT_EQ(texts[1].colour, 0xFFFFFFu);
     EXPECT_EQ(texts[0].y, texts[1].y + 1);
     EXPECT_EQ(texts[1].y, 15);  // trunc(10.5 - 9 + 13.5)
@@ -154,4 +155,29 @@ TEST_F(HeaderBarTest, HeaderGradientIsRemadeOnlyWhenTheBarGrows) {
   // Squeezed into 22 rows, the whole gradient still runs from light to dark.
   EXPECT_GT(Red(squeezed->Pixel(100, 0)), 0x90u);
   EXPECT_LT(Red(squeezed->Pixel(100, 21)), 0x48u);
+}
+
+// In a language written from right to left the button groups change sides
+// (the title stays centred), and a press finds the button drawn under it.
+TEST_F(HeaderBarTest, RightToLeftMirrorsTheButtonsAndTheirHits) {
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  auto screen = Render();
+  Recording rec(600, 400);
+  GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  const int W = 600;
+  EXPECT_TRUE(shown.Layout.HeaderMirrored);
+  // The help icon 2 in from the right end; the New label at the left end.
+  EXPECT_NE(IconRows(*screen, W - 1 - 10).first, -1);
+  const DrawnText* label = rec.drawing().Find(" New ");
+  ASSERT_NE(label, nullptr);
+  EXPECT_LT(label->x, 5);
+  struct Case {
+    int x;
+    int32_t button;
+  };
+  for (const Case c : {Case{W - 5, HeaderButton::Help}, Case{W - 30, HeaderButton::Highscore},
+                       Case{5, HeaderButton::New}, Case{W - shown.Layout.ButtonReloadX - 10, HeaderButton::Reload},
+                       Case{W / 2, HeaderButton::None}})
+    EXPECT_EQ(shown.MouseInButton(c.x, 5), c.button) << c.x;
 }
