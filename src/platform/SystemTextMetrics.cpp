@@ -1,6 +1,8 @@
 #include "platform/SystemTextMetrics.h"
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <string>

@@ -5,46 +5,16 @@
 // controls mirrored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
-#include "app/WinHighscore.h"
 #include "platform/Dialog.h"
-#include "platform/MenuBar.h"
-#include "support/FakeWindow.h"
-#include "support/GamePlay.h"
-#include "support/Recorders.h"
-#include "support/TestApp.h"
+#include "support/NameDialogGame.h"
 #include "support/TranslatedLanguage.h"
 
 namespace {
 
-class DialogFitTest : public testing::TestWithParam<const char*> {
- protected:
-  DialogFitTest() {
-    platform::Dialog::SetShowObserver([](platform::Dialog&) {});
-    app.gameManager.game = std::make_unique<GameInstance>();
-    app.ShowGame();
-    app.Presenter->Attach(&canvas);
-  }
-  ~DialogFitTest() override {
-    platform::Dialog::SetShowObserver(nullptr);
-    platform::MenuBar::SetApplicationMenuBar(nullptr);
-  }
-
-  // Loses a game at level 1000, the widest number the message shows.
-  platform::Dialog& LoseAtALongLevel() {
-    GameInstance& game = *app.gameManager.game;
-    game.SkipLevels(999);
-    game.DoBlankout();
-    app.Commands->Answer(AnswerIndex(game, false), GameCommands::By::Pointer);
-    EXPECT_TRUE(WinHighscore::IfOpen(app));
-    return WinHighscore::IfOpen(app)->Window();
-  }
-
-  Recorders recorders;
-  TestApp app;
-  FakeCanvas canvas;
-};
+class DialogFitTest : public testing::TestWithParam<const char*>, public NameDialogGame {};
 
 bool Overlap(const platform::Dialog::Place& a, const platform::Dialog::Place& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
@@ -55,7 +25,8 @@ TEST_P(DialogFitTest, TheNameDialogShowsEveryTextWhole) {
   const std::string code = GetParam();
   const TranslatedLanguage language(code);
   ASSERT_TRUE(language.Loaded(code));
-  const platform::Dialog& dialog = LoseAtALongLevel();
+  // Level 1000: the widest number the message shows.
+  const platform::Dialog& dialog = LoseAt(999);
   const auto places = dialog.Places();
   ASSERT_EQ(places.size(), 4u);
   for (size_t i = 0; i < places.size(); ++i) {

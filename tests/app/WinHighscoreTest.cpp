@@ -9,41 +9,12 @@
 #include "support/FakeWindow.h"
 #include "support/GamePlay.h"
 #include "support/Recorders.h"
+#include "support/NameDialogGame.h"
 #include "support/TestApp.h"
 
 namespace {
 
-class WinHighscoreTest : public testing::Test {
- protected:
-  WinHighscoreTest() {
-    platform::Dialog::SetShowObserver([this](platform::Dialog&) { ++shown; });
-    platform::SetMyCardSource([this] { return card; });
-    app.gameManager.game = std::make_unique<GameInstance>();
-    app.ShowGame();
-    app.Presenter->Attach(&canvas);
-  }
-  ~WinHighscoreTest() override {
-    platform::Dialog::SetShowObserver(nullptr);
-    platform::SetMyCardSource(nullptr);
-    platform::MenuBar::SetApplicationMenuBar(nullptr);
-  }
-
-  // Loses a game on purpose at the given score; the dialog opens.
-  platform::Dialog& LoseAt(int32_t score) {
-    GameInstance& game = *app.gameManager.game;
-    game.SkipLevels(score);
-    game.DoBlankout();
-    app.Commands->Answer(AnswerIndex(game, false), GameCommands::By::Pointer);
-    EXPECT_TRUE(WinHighscore::IfOpen(app));
-    return WinHighscore::IfOpen(app)->Window();
-  }
-
-  Recorders recorders;
-  TestApp app;
-  FakeCanvas canvas;
-  std::optional<platform::Card> card;
-  int shown = 0;
-};
+class WinHighscoreTest : public testing::Test, public NameDialogGame {};
 
 }  // namespace
 
