@@ -8,6 +8,7 @@
 #include "view/ScreenPictures.h"
 #include "platform/Date.h"
 #include "platform/Graphics.h"
+#include "platform/Translation.h"
 #include "platform/Picture.h"
 #include "store/HighscoreManager.h"
 #include "view/GameScreen.h"
@@ -84,6 +85,14 @@ void DrawScreen(const HighscoreManager& table, ScreenLayout& layout, ScreenPictu
   const double textHeight = g.TextHeight();
   layout.HighscoreRowHeight = textHeight;
   layout.HighscoreRowsDrawn = 0;
+  // A cell's text, shortened to fit, from the cell's leading edge; the
+  // columns, laid out from the left, are mirrored in a language written
+  // from right to left, so the name comes first there too.
+  const bool mirrored = platform::RightToLeft();
+  const auto cell = [&g, W, mirrored](const std::string& text, int x, int w, double baseline) {
+    if (!mirrored) return g.DrawString(text, x, baseline, w, true);
+    g.DrawString(text, W - x - g.StringWidth(g.Condensed(text, w)), baseline, w, true);
+  };
   double y = HH;
   for (size_t k = n; k-- > 0;) {
     y += ascent;
@@ -96,9 +105,9 @@ void DrawScreen(const HighscoreManager& table, ScreenLayout& layout, ScreenPictu
     } else {
       g.SetForeColor(0xEEEEEE);
     }
-    g.DrawString(names[k], 2, y, ToPixels(W * 0.49), true);
-    g.DrawString(std::to_string(levels[k]), ToPixels(W * 0.49), y, ToPixels(W / 4.0), true);
-    if (dates[k] > 0) g.DrawString(DateText(dates[k]), ToPixels(W * 0.75), y, ToPixels(W / 4.0), true);
+    cell(names[k], 2, ToPixels(W * 0.49), y);
+    cell(platform::LocalNumber(levels[k]), ToPixels(W * 0.49), ToPixels(W / 4.0), y);
+    if (dates[k] > 0) cell(DateText(dates[k]), ToPixels(W * 0.75), ToPixels(W / 4.0), y);
     g.SetForeColor(0x333333);
     y += textHeight - ascent;
     g.DrawLine(0, ToPixels(y), W, ToPixels(y));

@@ -164,7 +164,7 @@ TEST_F(HeaderBarTest, RightToLeftMirrorsTheButtonsAndTheirHits) {
   auto screen = Render();
   Recording rec(600, 400);
   GameScreen::Draw(game, store.highscoreManager, store.preferences.KeyboardHint, shown.Layout, shown.Pictures, rec.g);
-  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
   const int W = 600;
   EXPECT_TRUE(shown.Layout.HeaderMirrored);
   // The help icon 2 in from the right end; the New label at the left end.

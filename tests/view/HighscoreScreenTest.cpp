@@ -2,6 +2,7 @@
 // band, and the date column.
 #include "view/HighscoreScreen.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -149,4 +150,21 @@ TEST_F(HighscoreScreenTest, ScreenCacheFollowsEveryChangeOfTheTable) {
       for (int x = 0; x < 600; ++x) differing += kept->Pixel(x, y) != expected->Pixel(x, y);
     EXPECT_EQ(differing, 0);
   }
+}
+
+// In a language written from right to left the columns mirror: the names
+// in the right half, their levels and dates to their left. (Direction Auto
+// gives it back to the translations.)
+TEST_F(HighscoreScreenTest, RightToLeftPutsTheNamesAtTheRight) {
+  Table(3);
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  Recording rec(600, 400);
+  GameScreen::Draw(game, store.highscoreManager, 0, shown.Layout, shown.Pictures, rec.g);
+  QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+  const DrawnText* name = rec.drawing().Find("P2");
+  const DrawnText* level = rec.drawing().Find("3");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(level, nullptr);
+  EXPECT_GT(name->x, 300);  // the name column is the right half
+  EXPECT_LT(level->x, name->x);
 }

@@ -42,14 +42,16 @@ struct Screen {
   int32_t viewMode;
   bool blankout;
   bool paused;
+  bool gameOver;
 };
 
-constexpr Screen Screens[] = {{"countdown", ViewModes::Game, false, false},
-                              {"blankout", ViewModes::Game, true, false},
-                              {"paused", ViewModes::Game, false, true},
-                              {"about", ViewModes::About, false, false},
-                              {"highscores", ViewModes::Highscore, false, false},
-                              {"statistics", ViewModes::Statistics, false, false}};
+constexpr Screen Screens[] = {{"countdown", ViewModes::Game, false, false, false},
+                              {"blankout", ViewModes::Game, true, false, false},
+                              {"game over", ViewModes::Game, true, false, true},
+                              {"paused", ViewModes::Game, false, true, false},
+                              {"about", ViewModes::About, false, false, false},
+                              {"highscores", ViewModes::Highscore, false, false, false},
+                              {"statistics", ViewModes::Statistics, false, false, false}};
 
 struct Size {
   int w, h;
@@ -102,6 +104,7 @@ class TranslatedTextFitTest : public testing::TestWithParam<const char*> {
   Drawing Draw(const Screen& screen, Size size) {
     game.ViewMode = screen.viewMode;
     game.DoingBlankout = screen.blankout;
+    game.IsGameOver = screen.gameOver;
     if (screen.paused) game.tmr->SetMode(platform::Timer::Off);
     Recording rec(size.w, size.h);
     ScreenLayout layout;
