@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     app.OnDeactivate = [&pemola] { pemola.Event_Deactivate(); };
     status = app.Run();
     pemola.DelayPreload.reset();
+    pemola.Desktop.reset();
     pemola.tmrDC.reset();
   }
   // What showed the game goes before the game.

@@ -35,6 +35,30 @@ struct Translations::Installed {
   // What this object changed, given back when it goes.
   QLocale locale;
   std::optional<QFont> font;
+  bool directionSet = false;
+
+  // The player's languages in their order of preference ("de-AT", "de",
+  // then the next): the first that is English, or that the game has a
+  // translation for, which is installed. Its name ("de", "pt_BR"; empty
+  // for English), or nothing when no language of the list is spoken.
+  std::optional<std::string> LoadFirstSpoken(const QStringList& languages, const std::string& folder) {
+    for (QString wanted : languages) {
+      wanted.replace('-', '_');
+      if (wanted == "en" || wanted.startsWith("en_")) return std::string();
+      if (!game.load("pemola_" + wanted, QString::fromStdString(folder))) continue;
+      QCoreApplication::installTranslator(&game);
+      return QFileInfo(game.filePath()).completeBaseName().mid(int(sizeof "pemola_") - 1).toStdString();
+    }
+    return std::nullopt;
+  }
+
+  // The layout direction of the language spoken, whether or not Qt's own
+  // translation (which would also say it) is installed.
+  void SetDirection(Qt::LayoutDirection direction) {
+    if (!HasGui()) return;
+    QGuiApplication::setLayoutDirection(direction);
+    directionSet = true;
+  }
 
   // The face goes after the application font's own, so every font the game
   // chooses (platform::ChooseFont) and every dialog falls back to it first.
@@ -50,27 +74,31 @@ struct Translations::Installed {
 
 Translations::Translations(const std::string& folder, const std::string& named)
     : installed(std::make_unique<Installed>()) {
-  // Numbers in the locale's digits, never grouped: 1000, as English
-  // players have always seen their levels.
-  QLocale locale = named.empty() ? QLocale() : QLocale(QString::fromStdString(named));
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
   installed->locale = QLocale();
-  QLocale::setDefault(locale);
-  // Tries each of the locale's languages in the player's order of
-  // preference: "de_AT", "de", then the next one.
-  if (installed->game.load(locale, "pemola", "_", QString::fromStdString(folder))) {
-    QCoreApplication::installTranslator(&installed->game);
-    language = QFileInfo(installed->game.filePath()).completeBaseName().mid(int(sizeof "pemola_") - 1).toStdString();
-    if (installed->qt.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(&installed->qt);
-    installed->AddScriptFace(language);
-  }
+  const QLocale desktop = named.empty() ? QLocale() : QLocale(QString::fromStdString(named));
+  const std::optional<std::string> chosen = installed->LoadFirstSpoken(desktop.uiLanguages(), folder);
+  if (chosen) language = *chosen;
+  // Numbers in the locale's digits, never grouped: 1000, as English players
+  // have always seen their levels. A desktop in a language the game does
+  // not speak shows English, numbers and dates included.
+  QLocale numbers = desktop;
+  if (!chosen && desktop.language() != QLocale::English && desktop.language() != QLocale::C)
+    numbers = QLocale(QLocale::English, QLocale::UnitedStates);
+  numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+  QLocale::setDefault(numbers);
+  if (language.empty()) return;
+  const QLocale spoken(QString::fromStdString(language));
+  if (installed->qt.load(spoken, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&installed->qt);
+  installed->AddScriptFace(language);
+  installed->SetDirection(spoken.textDirection());
 }
 
 Translations::~Translations() {
   QCoreApplication::removeTranslator(&installed->qt);
   QCoreApplication::removeTranslator(&installed->game);
   if (installed->font && HasGui()) QGuiApplication::setFont(*installed->font);
+  if (installed->directionSet && HasGui()) QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
   QLocale::setDefault(installed->locale);
 }
 

@@ -234,7 +234,7 @@ Node StatisticsParts(const std::optional<HistoryStatistics>& statistics, const S
   root.children.push_back(Part(
       "levels", Role::Text,
       platform::WithArgs(platform::Translate("AccessibleParts", "Levels reached: median %1, best %2"),
-                         {platform::LocalNumber(std::llround(statistics->medianLevel)),
+                         {platform::LocalNumber(static_cast<long long>(std::nearbyint(statistics->medianLevel))),
                           platform::LocalNumber(static_cast<long long>(statistics->bestLevel))}),
       below));
   std::string shares;

@@ -75,7 +75,8 @@ void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
   HeaderBar::DrawGlossAndNoise(pictures, g, W, HH);
 }
 
-std::string Whole(double value) { return platform::LocalNumber(std::llround(value)); }
+// Rounded half to even, as the screen has always rounded.
+std::string Whole(double value) { return platform::LocalNumber(static_cast<long long>(std::nearbyint(value))); }
 
 std::string Percent(double share) { return With(platform::Translate("StatisticsScreen", "%1%", "a share in percent"), {Whole(share * 100)}); }
 

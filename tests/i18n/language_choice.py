@@ -31,6 +31,12 @@ CASES = [
     ({"LANGUAGE": "sw:pl", "LANG": "de_DE.UTF-8"}, "pl", False),
     ({"LANGUAGE": "he", "LC_ALL": "ar_EG.UTF-8"}, "he", False),
     ({"LANG": "ar_EG.UTF-8"}, "ar", False),
+    # English first, German formats: English it is.
+    ({"LANGUAGE": "en_GB:de", "LANG": "de_DE.UTF-8"}, "en", True),
+    # Persian, which the game lacks, then German: German, left to right.
+    ({"LANGUAGE": "fa:de", "LANG": "de_DE.UTF-8"}, "de", False),
+    # A desktop in a language the game lacks: English, with its digits.
+    ({"LANG": "fa_IR.UTF-8"}, "en", True),
 ]
 
 ENGLISH = {"title": "Level 12", "quit": "&Quit", "qt": "Cancel", "rtl": "0"}

@@ -150,9 +150,9 @@ TEST_P(TranslatedTextFitTest, EveryTextFitsItsScreen) {
           EXPECT_GE(laidOut.left, header.ButtonHighscoreX - 0.5) << t.text;
           EXPECT_LE(laidOut.right, header.ButtonReloadX + 0.5) << t.text;
         }
-        // A shadow is the same text a pixel away; any other text is clear.
+        // Pieces of one line and a text's shadow aside, every text is clear.
         for (size_t j = i + 1; j < d.texts.size(); ++j) {
-          if (Inked(d.texts[j]) && d.texts[j].text != t.text && !OneLine(t, d.texts[j])) {
+          if (Inked(d.texts[j]) && !OneLine(t, d.texts[j])) {
             EXPECT_FALSE(box.Overlaps(BoxOf(d.texts[j]))) << Shown(t) << " and " << Shown(d.texts[j]);
           }
         }
