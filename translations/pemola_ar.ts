@@ -394,8 +394,8 @@ Please take a quick moment to let others know how you like the game.</source>
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>خطأ فادح: تنسيق إدخال غير معروف: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>خطأ فادح: تنسيق إدخال غير معروف: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>

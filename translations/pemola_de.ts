@@ -67,7 +67,7 @@
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -386,8 +386,8 @@ Nimm dir bitte kurz Zeit und erzähl anderen, wie dir das Spiel gefällt.</trans
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>Kritischer Fehler: Eingabeformat unbekannt: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>Kritischer Fehler: Eingabeformat unbekannt: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>
@@ -542,7 +542,7 @@ Nimm dir bitte kurz Zeit und erzähl anderen, wie dir das Spiel gefällt.</trans
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 s</source>

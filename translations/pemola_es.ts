@@ -67,7 +67,7 @@
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -386,8 +386,8 @@ Dedica un momento a contar a otros qué te parece el juego.</translation>
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>Error crítico: formato de entrada desconocido: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>Error crítico: formato de entrada desconocido: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>
@@ -542,12 +542,12 @@ Dedica un momento a contar a otros qué te parece el juego.</translation>
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 s</source>
         <comment>seconds</comment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>1 day</source>
@@ -647,12 +647,12 @@ Dedica un momento a contar a otros qué te parece el juego.</translation>
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation>%1 h %2 min</translation>
+        <translation>%1&#xa0;h&#xa0;%2&#xa0;min</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
 </context>
 <context>

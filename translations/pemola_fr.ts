@@ -28,11 +28,11 @@
     <name>AccessibleParts</name>
     <message>
         <source>row %1, column %2: %3, the cell asked</source>
-        <translation>ligne %1, colonne %2 : %3, la case marquée</translation>
+        <translation>ligne %1, colonne %2&#xa0;: %3, la case marquée</translation>
     </message>
     <message>
         <source>row %1, column %2: %3</source>
-        <translation>ligne %1, colonne %2 : %3</translation>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Board, %1 by %2</source>
@@ -41,7 +41,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a number key: its shape</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -62,17 +62,17 @@
     </message>
     <message>
         <source>Levels reached: median %1, best %2</source>
-        <translation>Niveaux atteints : médiane %1, meilleur %2</translation>
+        <translation>Niveaux atteints&#xa0;: médiane %1, meilleur %2</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a shape: its share of wrong answers</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Keys: 1 to 5 name the shape, Space ends the countdown or deals another board, P pauses, R reloads, H shows the highscores, I the help, S the statistics, Control N starts a new game.</source>
-        <translation>Touches : 1 à 5 nomment la forme, Espace termine le compte à rebours ou distribue une autre grille, P met en pause, R recharge, H affiche les meilleurs scores, I l’aide, S les statistiques, Contrôle N lance une nouvelle partie.</translation>
+        <translation>Touches&#xa0;: 1 à 5 nomment la forme, Espace termine le compte à rebours ou distribue une autre grille, P met en pause, R recharge, H affiche les meilleurs scores, I l’aide, S les statistiques, Contrôle N lance une nouvelle partie.</translation>
     </message>
     <message>
         <source>About Pemola</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>which shape was here?</source>
-        <translation>quelle forme se trouvait ici ?</translation>
+        <translation>quelle forme se trouvait ici&#xa0;?</translation>
     </message>
     <message>
         <source>Shapes</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>No shape has that number. The shapes are %1.</source>
-        <translation>Aucune forme n’a ce numéro. Les formes sont : %1.</translation>
+        <translation>Aucune forme n’a ce numéro. Les formes sont&#xa0;: %1.</translation>
     </message>
     <message>
         <source>New game.</source>
@@ -238,13 +238,13 @@
     <message numerus="yes">
         <source>Level %1, %2 board. Remember it: %3 seconds.</source>
         <translation>
-            <numerusform>Niveau %1, grille de %2. Mémorisez-la : %3 seconde.</numerusform>
-            <numerusform>Niveau %1, grille de %2. Mémorisez-la : %3 secondes.</numerusform>
+            <numerusform>Niveau %1, grille de %2. Mémorisez-la&#xa0;: %3 seconde.</numerusform>
+            <numerusform>Niveau %1, grille de %2. Mémorisez-la&#xa0;: %3 secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>The board is hidden. Which shape was at row %1, column %2? %3.</source>
-        <translation>La grille est masquée. Quelle forme se trouvait à la ligne %1, colonne %2 ? %3.</translation>
+        <translation>La grille est masquée. Quelle forme se trouvait à la ligne %1, colonne %2&#xa0;? %3.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Right!</source>
-        <translation>Bonne réponse !</translation>
+        <translation>Bonne réponse&#xa0;!</translation>
     </message>
     <message>
         <source>The board grows to %1.</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>A new shape joins: %1.</source>
-        <translation>Nouvelle forme : %1.</translation>
+        <translation>Nouvelle forme&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Paused. Press P to resume.</source>
@@ -309,7 +309,7 @@ Prenez un instant pour faire savoir aux autres ce que vous pensez du jeu.</trans
     </message>
     <message>
         <source>You won&apos;t see this message again. You can always share later via the Help menu. Thank you!</source>
-        <translation>Ce message ne s’affichera plus. Vous pourrez toujours partager le jeu plus tard depuis le menu Aide. Merci !</translation>
+        <translation>Ce message ne s’affichera plus. Vous pourrez toujours partager le jeu plus tard depuis le menu Aide. Merci&#xa0;!</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -349,7 +349,7 @@ Prenez un instant pour faire savoir aux autres ce que vous pensez du jeu.</trans
     <name>HistoryExport</name>
     <message>
         <source>The history could not be written to that file: %1.</source>
-        <translation>Impossible d’écrire l’historique dans ce fichier : %1.</translation>
+        <translation>Impossible d’écrire l’historique dans ce fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The export was stopped.</source>
@@ -364,11 +364,11 @@ Prenez un instant pour faire savoir aux autres ce que vous pensez du jeu.</trans
     <name>HistoryNotice</name>
     <message>
         <source>Your game history could not be read, so a new one has been started. The old file was kept as &quot;%1&quot;.</source>
-        <translation>Votre historique de jeu était illisible, un nouveau a donc été créé. L’ancien fichier a été conservé sous le nom « %1 ».</translation>
+        <translation>Votre historique de jeu était illisible, un nouveau a donc été créé. L’ancien fichier a été conservé sous le nom «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Your game history cannot be saved in its folder, so the games you play now may not be kept. Your game goes on as usual.</source>
-        <translation>Votre historique de jeu ne peut pas être enregistré dans son dossier : les parties jouées désormais risquent de ne pas être conservées. Le jeu continue normalement.</translation>
+        <translation>Votre historique de jeu ne peut pas être enregistré dans son dossier&#xa0;: les parties jouées désormais risquent de ne pas être conservées. Le jeu continue normalement.</translation>
     </message>
     <message>
         <source>Your game history is in use by another program. Your games will be added to it once it is free.</source>
@@ -376,22 +376,22 @@ Prenez un instant pour faire savoir aux autres ce que vous pensez du jeu.</trans
     </message>
     <message>
         <source>Your disk is full, so your last game could not be added to your history yet. It will be added once there is room.</source>
-        <translation>Votre disque est plein : votre dernière partie n’a pas encore pu être ajoutée à votre historique. Elle le sera dès qu’il y aura de la place.</translation>
+        <translation>Votre disque est plein&#xa0;: votre dernière partie n’a pas encore pu être ajoutée à votre historique. Elle le sera dès qu’il y aura de la place.</translation>
     </message>
     <message>
         <source>Your game history was made by a newer version of Pemola, so this version leaves it as it is.</source>
-        <translation>Votre historique de jeu a été créé par une version plus récente de Pemola : cette version le laisse donc tel quel.</translation>
+        <translation>Votre historique de jeu a été créé par une version plus récente de Pemola&#xa0;: cette version le laisse donc tel quel.</translation>
     </message>
 </context>
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>Erreur critique : format d’entrée inconnu : </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>Erreur critique&#xa0;: format d’entrée inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>
-        <translation>Erreur critique : les UBounds ne correspondent pas !</translation>
+        <translation>Erreur critique&#xa0;: les UBounds ne correspondent pas&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -542,12 +542,12 @@ Prenez un instant pour faire savoir aux autres ce que vous pensez du jeu.</trans
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 s</source>
         <comment>seconds</comment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>1 day</source>
@@ -623,7 +623,7 @@ Prenez un instant pour faire savoir aux autres ce que vous pensez du jeu.</trans
     </message>
     <message>
         <source>%1 played in %2  ·  days in a row: %3 now, %4 at most</source>
-        <translation>%1 en %2  ·  série actuelle : %3, record : %4</translation>
+        <translation>%1 en %2  ·  série actuelle&#xa0;: %3, record&#xa0;: %4</translation>
     </message>
     <message>
         <source>1 game</source>
@@ -642,24 +642,24 @@ Prenez un instant pour faire savoir aux autres ce que vous pensez du jeu.</trans
     </message>
     <message>
         <source>No game yet: play one, and your progress shows here.</source>
-        <translation>Aucune partie pour l’instant : jouez-en une, et vos progrès s’afficheront ici.</translation>
+        <translation>Aucune partie pour l’instant&#xa0;: jouez-en une, et vos progrès s’afficheront ici.</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation>%1 h %2 min</translation>
+        <translation>%1&#xa0;h&#xa0;%2&#xa0;min</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes</comment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
 </context>
 <context>
     <name>WinHighscore</name>
     <message>
         <source>You made it to level %1! Add your name to the highscore list?</source>
-        <translation>Vous avez atteint le niveau %1 ! Ajouter votre nom aux meilleurs scores ?</translation>
+        <translation>Vous avez atteint le niveau %1&#xa0;! Ajouter votre nom aux meilleurs scores&#xa0;?</translation>
     </message>
     <message>
         <source>Highscore</source>

@@ -364,7 +364,7 @@ Please take a quick moment to let others know how you like the game.</source>
     <name>HistoryNotice</name>
     <message>
         <source>Your game history could not be read, so a new one has been started. The old file was kept as &quot;%1&quot;.</source>
-        <translation>לא ניתן היה לקרוא את היסטוריית המשחקים שלך, ולכן נפתחה היסטוריה חדשה. הקובץ הישן נשמר בשם "%1".</translation>
+        <translation>לא ניתן היה לקרוא את היסטוריית המשחקים שלך, ולכן נפתחה היסטוריה חדשה. הקובץ הישן נשמר בשם &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Your game history cannot be saved in its folder, so the games you play now may not be kept. Your game goes on as usual.</source>
@@ -386,8 +386,8 @@ Please take a quick moment to let others know how you like the game.</source>
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>שגיאה קריטית: תבנית קלט לא ידועה: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>שגיאה קריטית: תבנית קלט לא ידועה: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>

@@ -386,8 +386,8 @@ Prenditi un momento per far sapere agli altri cosa pensi del gioco.</translation
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>Errore critico: formato di input sconosciuto: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>Errore critico: formato di input sconosciuto: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>

@@ -384,8 +384,8 @@ Please take a quick moment to let others know how you like the game.</source>
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>重大なエラー：不明な入力形式：</translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>重大なエラー：不明な入力形式：%1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>

@@ -386,8 +386,8 @@ Neem even de tijd om anderen te laten weten wat je van het spel vindt.</translat
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>Kritieke fout: onbekende invoerindeling: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>Kritieke fout: onbekende invoerindeling: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>

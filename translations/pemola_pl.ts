@@ -388,8 +388,8 @@ Poświęć chwilę i daj innym znać, jak podoba ci się gra.</translation>
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>Błąd krytyczny: nieznany format danych: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>Błąd krytyczny: nieznany format danych: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>

@@ -386,8 +386,8 @@ Reserve um momento para contar aos outros o que você achou do jogo.</translatio
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>Erro crítico: formato de entrada desconhecido: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>Erro crítico: formato de entrada desconhecido: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>

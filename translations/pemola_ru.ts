@@ -67,7 +67,7 @@
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -388,8 +388,8 @@ Please take a quick moment to let others know how you like the game.</source>
 <context>
     <name>KeyList</name>
     <message>
-        <source>Critical err: Input Format unknown: </source>
-        <translation>Критическая ошибка: неизвестный формат ввода: </translation>
+        <source>Critical err: Input Format unknown: %1</source>
+        <translation>Критическая ошибка: неизвестный формат ввода: %1</translation>
     </message>
     <message>
         <source>Critical error: UBounds don&apos;t match!</source>
@@ -544,7 +544,7 @@ Please take a quick moment to let others know how you like the game.</source>
     <message>
         <source>%1%</source>
         <comment>a share in percent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 s</source>

@@ -182,7 +182,8 @@ int32_t KeyList::ParseBinaryData() {
   }
   const int width = iFormatType;
   if (width != 1 && width != 2 && width != 4) {
-    platform::MsgBox(platform::Translate("KeyList", "Critical err: Input Format unknown: ") + std::to_string(width));
+    platform::MsgBox(
+        platform::WithArgs(platform::Translate("KeyList", "Critical err: Input Format unknown: %1"), {std::to_string(width)}));
     return 0;
   }
   while (p < n) {

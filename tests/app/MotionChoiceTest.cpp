@@ -76,6 +76,11 @@ TEST_F(MotionChoiceTest, TheMenuOffersThreeChoicesOneChecked) {
     std::map<std::string, bool> expected;
     for (const char* name : Choices) expected[name] = std::string(name) == c.entry;
     EXPECT_EQ(ShownChecks(), expected);
+    // The menu bar's model follows too (Qt's exclusive group alone would
+    // check the shown copy), so a window made later shows the same.
+    std::map<std::string, bool> kept;
+    for (const char* name : Choices) kept[name] = app.MenuBar.Child(name)->Checked;
+    EXPECT_EQ(kept, expected);
   }
 }
 
