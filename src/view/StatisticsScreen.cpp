@@ -98,11 +98,18 @@ void Fill(platform::Graphics& g, uint32_t colour, int x, int y, int w, int h) {
   g.FillRect(x, y, std::max(0, w), std::max(0, h));
 }
 
+// A line shortened to fit its box, from the box's leading edge: the right
+// one in a language written from right to left.
+void DrawLeading(platform::Graphics& g, const std::string& text, const Box& box, double baseline) {
+  const double x = platform::RightToLeft() ? box.x + box.w - g.StringWidth(g.Condensed(text, box.w)) : box.x;
+  g.DrawString(text, x, baseline, box.w, true);
+}
+
 void DrawCaption(platform::Graphics& g, const std::string& text, const Box& box, double size) {
   g.SetTextFont(GameScreen::FontName);
   g.SetTextSize(size);
   g.SetForeColor(CaptionGrey);
-  g.DrawString(text, box.x, box.y + g.TextAscent(), box.w, true);
+  DrawLeading(g, text, box, box.y + g.TextAscent());
 }
 
 // The part of a panel below its caption, and the axis along its foot.
@@ -141,26 +148,30 @@ void FitFootSize(platform::Graphics& g, const std::string& first, double width, 
   if (g.StringWidth(first) > width) g.SetTextSize(std::max(6, g.LargestSizeFitting(first, width, 6, int(wished))));
 }
 
-// The labels under a plot: from its left end on, and one at its right end;
-// a label that would run into another, in a narrow panel, is left out.
+// The labels under a plot: from its left end on, and one at its right end,
+// or, mirrored (a legend in a language written from right to left), from
+// the right end on and one at the left; a label that would run into
+// another, in a narrow panel, is left out. An axis's labels stay where the
+// axis puts them.
 struct FootLine {
   platform::Graphics& g;
   const Box& plot;
   double baseline;
-  double used = 0;  // from plot.x, the gap after each label included
+  bool mirrored;
+  double used = 0;  // from the leading end, the gap after each label included
 
   void Left(const std::string& label, uint32_t colour) {
     const double w = g.StringWidth(label);
     if (used + w > plot.w) return;
     g.SetForeColor(colour);
-    g.DrawString(label, plot.x + used, baseline);
+    g.DrawString(label, mirrored ? plot.x + plot.w - used - w : plot.x + used, baseline);
     used += g.StringWidth(label + "  ");
   }
   void Right(const std::string& label, uint32_t colour) {
     const double w = g.StringWidth(label);
     if (plot.w - w < used) return;
     g.SetForeColor(colour);
-    g.DrawString(label, plot.x + plot.w - w, baseline);
+    g.DrawString(label, mirrored ? plot.x : plot.x + plot.w - w, baseline);
   }
 };
 
@@ -186,7 +197,7 @@ void DrawRecentGames(platform::Graphics& g, const HistoryStatistics& s, const Bo
   g.SetTextFont("System");
   FitFootSize(g, platform::Translate("StatisticsScreen", "best of the day"), plot.w, size * 0.85);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  FootLine line{g, plot, foot};
+  FootLine line{g, plot, foot, platform::RightToLeft()};
   line.Left(platform::Translate("StatisticsScreen", "best of the day"), Best);
   line.Left(platform::Translate("StatisticsScreen", "average of the day"), Average);
   line.Right(With(platform::Translate("StatisticsScreen", "up to level %1"), {platform::LocalNumber(top)}), CaptionGrey);
@@ -231,7 +242,7 @@ void DrawLevels(platform::Graphics& g, const HistoryStatistics& s, const Box& pa
                   With(platform::Translate("StatisticsScreen", "best %1"), {platform::LocalNumber(s.bestLevel)}), false,
                   median);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  FootLine line{g, plot, foot};
+  FootLine line{g, plot, foot, false};
   line.Left(Level(1), CaptionGrey);
   line.Right(Level(static_cast<long long>(counts.size())), CaptionGrey);
 }
@@ -300,7 +311,7 @@ void DrawAnswerTimes(platform::Graphics& g, const HistoryStatistics& s, const Bo
   g.SetTextFont("System");
   g.SetTextSize(size * 0.85);
   const double foot = plot.y + plot.h + g.TextAscent() + Thickness(panel);
-  FootLine line{g, plot, foot};
+  FootLine line{g, plot, foot, false};
   line.Left(Level(1), CaptionGrey);
   line.Right(Level(lastLevel), CaptionGrey);
   g.SetForeColor(Average);
@@ -312,7 +323,7 @@ void DrawSummary(platform::Graphics& g, const HistoryStatistics& s, const Box& l
   g.SetTextFont("System");
   g.SetTextSize(size);
   g.SetForeColor(Text);
-  g.DrawString(Summary(s), line.x, line.y + g.TextAscent(), line.w, true);
+  DrawLeading(g, Summary(s), line, line.y + g.TextAscent());
 }
 
 // One friendly line in the middle of the screen.

@@ -4,6 +4,7 @@
 // drawn anew when the figures change.
 #include "view/StatisticsScreen.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "support/DrawingFixture.h"
@@ -138,4 +139,20 @@ TEST(StatisticsPlayTimeTest, InWords) {
   for (const Case c : {Case{0, "0 s"}, Case{40999, "40 s"}, Case{12 * 60000, "12 min"},
                        Case{(3 * 60 + 7) * 60000 + 59000, "3 h 07 min"}, Case{-5, "0 s"}})
     EXPECT_EQ(StatisticsScreen::PlayTime(c.ms), c.words) << c.ms;
+}
+
+// In a language written from right to left the captions, the summary and
+// the legend start at the right; the axes keep level 1 at the left.
+TEST_F(StatisticsScreenTest, RightToLeftStartsTheTextsAtTheRight) {
+  const Drawing ltr = Draw(ThreeGames());
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  const Drawing rtl = Draw(ThreeGames());
+  QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+  for (const char* text : {"Levels reached in all games", "best of the day"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(ltr.Find(text) && rtl.Find(text));
+    EXPECT_GT(rtl.Find(text)->x, ltr.Find(text)->x + 50);
+  }
+  EXPECT_GT(rtl.Find("best of the day")->x, rtl.Find("average of the day")->x);
+  EXPECT_EQ(rtl.Find("level 1")->x, ltr.Find("level 1")->x);
 }
