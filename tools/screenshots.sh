@@ -41,14 +41,7 @@ launch() {
   QT_QPA_PLATFORM=offscreen "$prefs_tool" "$1" $levels >/dev/null
   "$program" >"$work/pemola.log" 2>&1 &
   pid=$!
-  win=
-  for _ in $(seq 100); do
-    for w in $(xdotool search --name '^Pemola$' 2>/dev/null); do
-      xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && win=$w && break 2
-    done
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "no game window"
+  win=$(game_window) || fail "no game window"
 }
 
 quit() {

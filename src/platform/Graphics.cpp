@@ -174,6 +174,11 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
             x, y, 0, wrapped && RightToLeft() ? wrapWidth : 0);
 }
 
+void Graphics::DrawStringInBox(const std::string& text, double x, double y, double width) {
+  const double indent = RightToLeft() ? width - StringWidth(Condensed(text, width)) : 0;
+  DrawString(text, x + indent, y, width, true);
+}
+
 void Graphics::DrawStringTracingFallback(const std::string& text, double x, double y, double stroke) {
   if (!text.empty()) DrawLines(WrapLines(text, 0), x, y, stroke);
 }

@@ -65,6 +65,10 @@ class Graphics {
   // line and is shortened with an ellipsis to fit the wrap width instead.
   void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                   bool condense = false);
+  // Text on one line, shortened with an ellipsis to fit width, from the
+  // leading edge of x to x + width: the right one in a language written
+  // from right to left.
+  void DrawStringInBox(const std::string& text, double x, double y, double width);
   // Text as DrawString draws it without a wrap width, but the glyphs the
   // font lacks, set from a fallback face, are also traced with the pen
   // stroke logical pixels wide: a thin fallback face made as heavy as a

@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/Translation.h"
+#include "view/GameScreen.h"
 #include "view/ImagePlayEffectsLibrary.h"
 #include "view/PictureAssets.h"
 #include "view/ToPixels.h"
@@ -157,6 +158,29 @@ void DrawBackground(ScreenPictures& pictures, platform::Graphics& g, int width, 
   if (!pictures.pHeader || pictures.pHeader->Height() < height)
     pictures.pHeader = ImagePlayEffectsLibrary::GradientWipe(1, height, true, {pictures.Style().HeaderTop, HeaderBottom});
   if (pictures.pHeader) DrawScaled(g, Side{width, false}, pictures.pHeader.get(), 0, 0, width, height);
+}
+
+int BackBarHeight(platform::Graphics& g, double size) {
+  g.SetTextFont("System");
+  g.SetTextSize(size);
+  return ToPixels(g.TextHeight() + 4);
+}
+
+void DrawBackBar(ScreenPictures& pictures, platform::Graphics& g, int width, int height, const std::string& title) {
+  DrawBackground(pictures, g, width, height);
+  g.SetTextFont(GameScreen::FontName);
+  const int x = ToPixels(width / 2.0 - g.StringWidth(title) / 2);
+  const int ty = ToPixels((height - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
+  DrawShadowedText(g, title, x, ty, White);
+  if (!pictures.pBackArrow && PictureAssets::LargeArrowLeft())
+    pictures.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), White);
+  const int A = ToPixels(std::max(9, height - 8));
+  g.SetForeColor(EdgeGrey);
+  g.DrawLine(ToPixels(A * 1.4), 0, ToPixels(A * 1.4), height - 4);
+  if (const platform::Picture* arrow = pictures.pBackArrow.get())
+    g.DrawPicture(*arrow, ToPixels(A * 0.2), ToPixels(height / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(),
+                  arrow->Height());
+  DrawGlossAndNoise(pictures, g, width, height);
 }
 
 void DrawGlossAndNoise(ScreenPictures& pictures, platform::Graphics& g, int width, int height) {

@@ -27,6 +27,11 @@ std::string TitleText(int level);
 void Draw(const GameInstance& game, ScreenLayout& layout, ScreenPictures& pictures, platform::Graphics& g);
 // The gradient strip alone, shared with the highscore screen.
 void DrawBackground(ScreenPictures& pictures, platform::Graphics& g, int width, int height);
+// The bar of a screen that leads back to the game (highscores,
+// statistics): its height for a text size, and the bar with the title
+// centred and the back arrow at the left.
+int BackBarHeight(platform::Graphics& g, double size);
+void DrawBackBar(ScreenPictures& pictures, platform::Graphics& g, int width, int height, const std::string& title);
 // Darkens the lower half of a bar and lays the faint noise over it.
 void DrawGlossAndNoise(ScreenPictures& pictures, platform::Graphics& g, int width, int height);
 // Lays the noise tile over a rectangle of g.

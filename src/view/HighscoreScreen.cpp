@@ -13,32 +13,10 @@
 #include "store/HighscoreManager.h"
 #include "view/GameScreen.h"
 #include "view/HeaderBar.h"
-#include "view/PictureAssets.h"
 #include "view/ToPixels.h"
 
 namespace HighscoreScreen {
 namespace {
-
-void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
-  HeaderBar::DrawBackground(pictures, g, W, HH);
-  g.SetTextFont(GameScreen::FontName);
-  const std::string title = TitleText();
-  const int x = ToPixels(W / 2.0 - g.StringWidth(title) / 2);
-  const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
-  g.SetForeColor(0x000000);
-  g.DrawString(title, x, ty + 1);
-  g.SetForeColor(0xFFFFFF);
-  g.DrawString(title, x, ty);
-
-  if (!pictures.pBackArrow && PictureAssets::LargeArrowLeft())
-    pictures.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), 0xFFFFFF);
-  const int A = ToPixels(std::max(9, HH - 8));
-  g.SetForeColor(0x3F3F3F);
-  g.DrawLine(ToPixels(A * 1.4), 0, ToPixels(A * 1.4), HH - 4);
-  if (const platform::Picture* arrow = pictures.pBackArrow.get())
-    g.DrawPicture(*arrow, ToPixels(A * 0.2), ToPixels(HH / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(), arrow->Height());
-  HeaderBar::DrawGlossAndNoise(pictures, g, W, HH);
-}
 
 // Everything the table shows, each name preceded by its length.
 std::string TableKey(const HighscoreManager& table) {
@@ -58,12 +36,6 @@ std::string TableKey(const HighscoreManager& table) {
   return key;
 }
 
-int BarHeight(platform::Graphics& g, double size) {
-  g.SetTextFont("System");
-  g.SetTextSize(size);
-  return ToPixels(g.TextHeight() + 4);
-}
-
 void DrawScreen(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
                 platform::Graphics& g) {
   const int W = g.Width();
@@ -71,8 +43,8 @@ void DrawScreen(const HighscoreManager& table, ScreenLayout& layout, ScreenPictu
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, W, H);
   double size = std::max(11.0, (W + H) * 0.015);
-  const int HH = BarHeight(g, size);
-  DrawBar(pictures, g, W, HH);
+  const int HH = HeaderBar::BackBarHeight(g, size);
+  HeaderBar::DrawBackBar(pictures, g, W, HH, TitleText());
 
   const auto& names = table.ScoreName;
   const auto& levels = table.ScoreLevel;
@@ -85,13 +57,11 @@ void DrawScreen(const HighscoreManager& table, ScreenLayout& layout, ScreenPictu
   const double textHeight = g.TextHeight();
   layout.HighscoreRowHeight = textHeight;
   layout.HighscoreRowsDrawn = 0;
-  // A cell's text, shortened to fit, from the cell's leading edge; the
-  // columns, laid out from the left, are mirrored in a language written
-  // from right to left, so the name comes first there too.
+  // The columns, laid out from the left, are mirrored in a language
+  // written from right to left, so the name comes first there too.
   const bool mirrored = platform::RightToLeft();
   const auto cell = [&g, W, mirrored](const std::string& text, int x, int w, double baseline) {
-    if (!mirrored) return g.DrawString(text, x, baseline, w, true);
-    g.DrawString(text, W - x - g.StringWidth(g.Condensed(text, w)), baseline, w, true);
+    g.DrawStringInBox(text, mirrored ? W - x - w : x, baseline, w);
   };
   double y = HH;
   for (size_t k = n; k-- > 0;) {
@@ -121,7 +91,7 @@ void DrawScreen(const HighscoreManager& table, ScreenLayout& layout, ScreenPictu
 // drawing the copies come from.
 void DrawHighscore(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
                    platform::Graphics& g) {
-  layout.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
+  layout.HeaderHeight = HeaderBar::BackBarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
   pictures.ScreenCache.Draw(g, "highscore\n" + TableKey(table),
                             [&](platform::Graphics& own) { DrawScreen(table, layout, pictures, own); });
 }

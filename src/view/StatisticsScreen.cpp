@@ -12,7 +12,6 @@
 #include "store/HistoryStatistics.h"
 #include "view/GameScreen.h"
 #include "view/HeaderBar.h"
-#include "view/PictureAssets.h"
 #include "view/ScreenLayout.h"
 #include "view/ScreenPictures.h"
 #include "view/ToPixels.h"
@@ -49,32 +48,6 @@ std::string With(const std::string& text, std::initializer_list<std::string> val
   return platform::WithArgs(text, values);
 }
 
-int BarHeight(platform::Graphics& g, double size) {
-  g.SetTextFont("System");
-  g.SetTextSize(size);
-  return ToPixels(g.TextHeight() + 4);
-}
-
-void DrawBar(ScreenPictures& pictures, platform::Graphics& g, int W, int HH) {
-  HeaderBar::DrawBackground(pictures, g, W, HH);
-  g.SetTextFont(GameScreen::FontName);
-  const std::string title = Title();
-  const int x = ToPixels(W / 2.0 - g.StringWidth(title) / 2);
-  const int ty = ToPixels((HH - 1) / 2.0 - g.TextHeight() / 2 + g.TextAscent());
-  g.SetForeColor(Black);
-  g.DrawString(title, x, ty + 1);
-  g.SetForeColor(0xFFFFFF);
-  g.DrawString(title, x, ty);
-  if (!pictures.pBackArrow && PictureAssets::LargeArrowLeft())
-    pictures.pBackArrow = PictureAssets::TintedIcon(*PictureAssets::LargeArrowLeft(), 0xFFFFFF);
-  const int A = ToPixels(std::max(9, HH - 8));
-  g.SetForeColor(Rule);
-  g.DrawLine(ToPixels(A * 1.4), 0, ToPixels(A * 1.4), HH - 4);
-  if (const platform::Picture* arrow = pictures.pBackArrow.get())
-    g.DrawPicture(*arrow, ToPixels(A * 0.2), ToPixels(HH / 2.0 - A / 2.0), A, A, 0, 0, arrow->Width(), arrow->Height());
-  HeaderBar::DrawGlossAndNoise(pictures, g, W, HH);
-}
-
 // Rounded half to even, as the screen has always rounded.
 std::string Whole(double value) { return platform::LocalNumber(static_cast<long long>(std::nearbyint(value))); }
 
@@ -98,18 +71,11 @@ void Fill(platform::Graphics& g, uint32_t colour, int x, int y, int w, int h) {
   g.FillRect(x, y, std::max(0, w), std::max(0, h));
 }
 
-// A line shortened to fit its box, from the box's leading edge: the right
-// one in a language written from right to left.
-void DrawLeading(platform::Graphics& g, const std::string& text, const Box& box, double baseline) {
-  const double x = platform::RightToLeft() ? box.x + box.w - g.StringWidth(g.Condensed(text, box.w)) : box.x;
-  g.DrawString(text, x, baseline, box.w, true);
-}
-
 void DrawCaption(platform::Graphics& g, const std::string& text, const Box& box, double size) {
   g.SetTextFont(GameScreen::FontName);
   g.SetTextSize(size);
   g.SetForeColor(CaptionGrey);
-  DrawLeading(g, text, box, box.y + g.TextAscent());
+  g.DrawStringInBox(text, box.x, box.y + g.TextAscent(), box.w);
 }
 
 // The part of a panel below its caption, and the axis along its foot.
@@ -323,7 +289,7 @@ void DrawSummary(platform::Graphics& g, const HistoryStatistics& s, const Box& l
   g.SetTextFont("System");
   g.SetTextSize(size);
   g.SetForeColor(Text);
-  DrawLeading(g, Summary(s), line, line.y + g.TextAscent());
+  g.DrawStringInBox(Summary(s), line.x, line.y + g.TextAscent(), line.w);
 }
 
 // One friendly line in the middle of the screen.
@@ -356,8 +322,8 @@ void DrawScreen(const std::optional<HistoryStatistics>& statistics, ScreenPictur
   const int H = g.Height();
   Fill(g, Black, 0, 0, W, H);
   const double size = std::max(11.0, (W + H) * 0.015);
-  const int HH = BarHeight(g, size);
-  DrawBar(pictures, g, W, HH);
+  const int HH = HeaderBar::BackBarHeight(g, size);
+  HeaderBar::DrawBackBar(pictures, g, W, HH, Title());
   const double textSize = std::max(9.0, (W + H) * 0.0085);
   if (!statistics) return DrawMessage(g, Unreadable(), W, HH, H, textSize * 1.3);
   if (statistics->Empty()) return DrawMessage(g, NoGameYet(), W, HH, H, textSize * 1.3);
@@ -406,7 +372,7 @@ std::string PlayTime(int64_t milliseconds) {
 
 void DrawStatistics(const std::optional<HistoryStatistics>& statistics, ScreenLayout& layout,
                     ScreenPictures& pictures, platform::Graphics& g) {
-  layout.HeaderHeight = BarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
+  layout.HeaderHeight = HeaderBar::BackBarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
   pictures.ScreenCache.Draw(g, ContentKey(statistics), [&](platform::Graphics& own) { DrawScreen(statistics, pictures, own); });
 }
 

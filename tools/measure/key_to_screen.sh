@@ -27,14 +27,7 @@ for kind in reload highscore answer; do
   QT_QPA_PLATFORM=offscreen "$prefs_tool" unbeatable >/dev/null || exit 1
   "$program" >/dev/null 2>&1 &
   pid=$!
-  win=
-  for _ in $(seq 100); do
-    win=$(xdotool search --name '^Pemola$' 2>/dev/null | while read -r w; do
-      xwininfo -id "$w" | grep -q IsViewable && echo "$w"; done | head -1)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { echo "no game window" >&2; exit 1; }
+  win=$(game_window) || { echo "no game window" >&2; exit 1; }
   xdotool windowfocus "$win"
   # Off the sampled rows and the edges (see transition_frames.sh).
   xdotool mousemove 5 $(( ${size#*x} * 9 / 10 ))

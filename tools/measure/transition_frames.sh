@@ -34,14 +34,7 @@ if [ -n "${HISTORY:-}" ]; then
 fi
 "$program" >/dev/null 2>&1 &
 pid=$!
-win=
-for _ in $(seq 100); do
-  win=$(xdotool search --name '^Pemola$' 2>/dev/null | while read -r w; do
-    xwininfo -id "$w" | grep -q IsViewable && echo "$w"; done | head -1)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "no game window" >&2; exit 1; }
+win=$(game_window) || { echo "no game window" >&2; exit 1; }
 xdotool windowfocus "$win"
 # The X server draws the pointer into its screen, and takes it away and puts
 # it back around every drawing beneath it: left in the middle, it would show

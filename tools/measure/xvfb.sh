@@ -16,3 +16,16 @@ start_xvfb() {
   export DISPLAY=:$(head -1 "$work/display") HOME=$work/home
   mkdir -p "$HOME"
 }
+
+# Prints the game's viewable window once there is one, waiting up to 10 s;
+# fails when none came.
+game_window() {
+  local w
+  for _ in $(seq 100); do
+    for w in $(xdotool search --name '^Pemola$' 2>/dev/null); do
+      xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}

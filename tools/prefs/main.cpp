@@ -31,6 +31,18 @@ constexpr double Day = 86400.0;
 constexpr Result Results[] = {
     {"Ines K.", 27, 0}, {"Oskar T.", 14, 2}, {"Mira S.", 9, 5}, {"Pavel N.", 4, 9}};
 
+// Saves the preferences and prints where; fails when nothing was written.
+int Saved(Preferences& preferences, const char* program) {
+  preferences.Save();
+  const auto file = Preferences::GetPrefFile(false);
+  if (!file) {
+    std::fprintf(stderr, "%s: no preferences written\n", program);
+    return 1;
+  }
+  std::printf("%s\n", file->c_str());
+  return 0;
+}
+
 int write(const std::string& mode, int32_t skip, const std::string& bounds, int32_t hint, const char* program) {
   HighscoreManager highscores;
   WindowManager windows;
@@ -43,15 +55,7 @@ int write(const std::string& mode, int32_t skip, const std::string& bounds, int3
   preferences.Fullscreen = mode == "fullscreen";
   preferences.KeyboardHint = hint;
   windows.WindowBoundsFromString(bounds);
-  preferences.Save();
-
-  const auto file = Preferences::GetPrefFile(false);
-  if (!file) {
-    std::fprintf(stderr, "%s: no preferences written\n", program);
-    return 1;
-  }
-  std::printf("%s\n", file->c_str());
-  return 0;
+  return Saved(preferences, program);
 }
 
 // Loading counts a launch, so LaunchCount shows one more than is stored.
@@ -85,14 +89,7 @@ int unbeatable(const char* program) {
   WindowManager windows;
   Preferences preferences(highscores, windows);
   for (int i = 0; i < HighscoreManager::MaxEntries; ++i) highscores.AddScore("Unbeatable", 9999, ResultsDate);
-  preferences.Save();
-  const auto file = Preferences::GetPrefFile(false);
-  if (!file) {
-    std::fprintf(stderr, "%s: no preferences written\n", program);
-    return 1;
-  }
-  std::printf("%s\n", file->c_str());
-  return 0;
+  return Saved(preferences, program);
 }
 
 }  // namespace
