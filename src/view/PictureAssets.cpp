@@ -1,8 +1,13 @@
 #include "view/PictureAssets.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <future>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -44,6 +49,18 @@ struct Kept {
 std::array<Kept, kAssetCount>& AllKept() {
   static std::array<Kept, kAssetCount> pictures;
   return pictures;
+}
+
+// Pictures to decode in turn, each promised to its accessor.
+struct DecodeQueue {
+  std::vector<std::pair<Asset, std::promise<std::unique_ptr<platform::Picture>>>> work;
+  std::atomic<size_t> next = 0;
+};
+
+// The threads decoding, kept so that they end before the pictures do.
+std::vector<std::future<void>>& Decoders() {
+  static std::vector<std::future<void>> decoders;
+  return decoders;
 }
 
 std::unique_ptr<platform::Picture> Load(Asset asset) {
@@ -89,15 +106,33 @@ std::unique_ptr<platform::Picture> TintedIcon(const platform::Picture& glyph, ui
   return icon;
 }
 
+// One thread fewer than the machine has cores, and at least one: the
+// event thread, which makes the windows meanwhile, keeps a core of its own.
+// With a thread for every picture it got a share of one core on two-core
+// machines, and the first frame came later.
 void LoadFirstScreenInBackground() {
+  auto queue = std::make_shared<DecodeQueue>();
   for (const Asset asset : {kPieceCircle, kPieceSquare, kLargeHelp, kLargeHighscore, kLargeReloadImage, kHeaderNoise,
                             kPieceEmpty, kPieceUnknown}) {
     Kept& kept = AllKept()[asset];
-    if (!kept.picture && !kept.decoding.valid()) kept.decoding = std::async(std::launch::async, Load, asset);
+    if (kept.picture || kept.decoding.valid()) continue;
+    std::promise<std::unique_ptr<platform::Picture>> promise;
+    kept.decoding = promise.get_future();
+    queue->work.emplace_back(asset, std::move(promise));
+  }
+  const size_t cores = std::max(2u, std::thread::hardware_concurrency());
+  const size_t threads = std::min(cores - 1, queue->work.size());
+  for (size_t k = 0; k < threads; ++k) {
+    Decoders().push_back(std::async(std::launch::async, [queue] {
+      for (size_t i; (i = queue->next++) < queue->work.size();)
+        queue->work[i].second.set_value(Load(queue->work[i].first));
+    }));
   }
 }
 
 void Forget() {
+  for (std::future<void>& decoder : Decoders()) decoder.wait();
+  Decoders().clear();
   for (Kept& kept : AllKept()) {
     if (kept.decoding.valid()) kept.decoding.wait();
     kept = Kept{};

@@ -33,10 +33,11 @@ platform::Picture* Icon();
 // glyph become opaque tint, white or transparent parts invisible.
 std::unique_ptr<platform::Picture> TintedIcon(const platform::Picture& glyph, uint32_t tint);
 
-// Starts decoding, on threads of their own, the pictures that the game
-// screen's first drawing shows (the header's, the circle, the square and
-// the blankout's), so that the first frame does not wait for them; each
-// accessor waits for its own picture's decoding, if it is still running.
+// Starts decoding, on threads beside the event thread, the pictures that
+// the game screen's first drawing shows (the header's, the circle, the
+// square and the blankout's), so that the first frame does not wait for
+// them; each accessor waits for its own picture's decoding, if it is still
+// running.
 // Needs the application object (for the resources folder).
 void LoadFirstScreenInBackground();
 
