@@ -196,8 +196,14 @@ void Graphics::DrawLines(const std::vector<std::string>& lines, double x, double
   const QPointF start = QPointF(impl->origin) + QPointF(x, y);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
+    const double baselineY = start.y() + step * i;
+    // A line well above or below the part drawn in is not laid out at all:
+    // a screen drawn part by part would otherwise outline all its text for
+    // every part. Two lines' height leaves room for ink beyond the line.
+    if (pixels && (baselineY + 2 * step < impl->clip.top() || baselineY - 2 * step > impl->clip.bottom() + 1))
+      continue;
     const double indent = alignIn > 0 ? alignIn - StringWidth(lines[i]) : 0;
-    const QPointF baseline = start + QPointF(indent, step * i);
+    const QPointF baseline(start.x() + indent, baselineY);
     if (!pixels) {
       p->drawText(baseline, QString::fromStdString(lines[i]));
       continue;
@@ -292,6 +298,12 @@ Graphics Graphics::Clip(int x, int y, int width, int height) const {
   part.impl->width = std::max(0, width);
   part.impl->height = std::max(0, height);
   part.impl->clip = impl->clip & QRect(part.impl->origin, QSize(part.impl->width, part.impl->height));
+  return part;
+}
+
+Graphics Graphics::Within(int x, int y, int width, int height) const {
+  Graphics part(*this);
+  part.impl->clip = impl->clip & QRect(impl->origin + QPoint(x, y), QSize(std::max(0, width), std::max(0, height)));
   return part;
 }
 

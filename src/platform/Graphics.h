@@ -98,6 +98,9 @@ class Graphics {
 
   // The part at x, y, width by height, with the pen and font of this one.
   Graphics Clip(int x, int y, int width, int height) const;
+  // This one, drawing only within the part at x, y, width by height: its
+  // origin and size stay, so a drawing can be made part by part.
+  Graphics Within(int x, int y, int width, int height) const;
 
   // The lines DrawString would draw, and the text it would draw condensed.
   std::vector<std::string> WrapLines(const std::string& text, double wrapWidth) const;

@@ -1,5 +1,6 @@
 #include "view/ScreenPictureCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Graphics.h"
@@ -7,12 +8,10 @@
 
 namespace {
 
-// A picture of g's size whose pixels land one to one on g's.
-bool Fits(const platform::Picture& picture, const platform::Graphics& g) {
-  const double ratio = g.DevicePixelRatio();
-  return picture.Width() == g.Width() && picture.Height() == g.Height() && picture.DevicePixelRatio() == ratio &&
-         picture.PixelWidth() == std::lround(g.Width() * ratio) &&
-         picture.PixelHeight() == std::lround(g.Height() * ratio);
+// A picture of that size whose pixels land one to one on a surface's.
+bool Fits(const platform::Picture& picture, int width, int height, double ratio) {
+  return picture.Width() == width && picture.Height() == height && picture.DevicePixelRatio() == ratio &&
+         picture.PixelWidth() == std::lround(width * ratio) && picture.PixelHeight() == std::lround(height * ratio);
 }
 
 }  // namespace
@@ -22,24 +21,65 @@ ScreenPictureCache::~ScreenPictureCache() = default;
 ScreenPictureCache::ScreenPictureCache(ScreenPictureCache&&) noexcept = default;
 ScreenPictureCache& ScreenPictureCache::operator=(ScreenPictureCache&&) noexcept = default;
 
-void ScreenPictureCache::Draw(platform::Graphics& g, const std::string& newKey, const std::function<void(platform::Graphics&)>& draw) {
+// A drawing begun ahead is finished at once; else the picture is drawn whole.
+void ScreenPictureCache::Draw(platform::Graphics& g, const std::string& newKey,
+                              const std::function<void(platform::Graphics&)>& draw) {
   if (!g.DrawsPixels()) return draw(g);
-  if (!picture || key != newKey || !Fits(*picture, g)) {
-    picture = platform::Picture::Create(g.Width(), g.Height(), g.DevicePixelRatio());
-    if (!picture || !Fits(*picture, g)) {
-      picture.reset();
-      return draw(g);
-    }
-    platform::Graphics& own = picture->Graphics();
-    own.SetTextMetrics(g.TextMetricsSet());
-    draw(own);
-    key = newKey;
+  const Surface surface{g.Width(), g.Height(), g.DevicePixelRatio(), g.TextMetricsSet()};
+  if (!Current(newKey, surface)) {
+    if (!Begun(newKey, surface) && !Begin(newKey, surface)) return draw(g);
+    DrawRows(surface.height, draw);
   }
   g.DrawPicture(*picture, 0, 0);
+}
+
+bool ScreenPictureCache::DrawAhead(const Surface& surface, const std::string& newKey, int rows,
+                                   const std::function<void(platform::Graphics&)>& draw) {
+  if (Current(newKey, surface)) return true;
+  // No picture of that size can be kept: Draw will draw straight.
+  if (!Begun(newKey, surface) && !Begin(newKey, surface)) return true;
+  DrawRows(rows, draw);
+  return false;
+}
+
+bool ScreenPictureCache::Current(const std::string& newKey, const Surface& s) const {
+  return picture && key == newKey && Fits(*picture, s.width, s.height, s.ratio);
+}
+
+bool ScreenPictureCache::Begun(const std::string& newKey, const Surface& s) const {
+  return next && nextKey == newKey && Fits(*next, s.width, s.height, s.ratio) &&
+         next->Graphics().TextMetricsSet() == s.metrics;
+}
+
+bool ScreenPictureCache::Begin(const std::string& newKey, const Surface& s) {
+  next = platform::Picture::Create(s.width, s.height, s.ratio);
+  if (!next || !Fits(*next, s.width, s.height, s.ratio)) {
+    next.reset();
+    nextKey.clear();
+    return false;
+  }
+  next->Graphics().SetTextMetrics(s.metrics);
+  nextKey = newKey;
+  nextRows = 0;
+  return true;
+}
+
+void ScreenPictureCache::DrawRows(int rows, const std::function<void(platform::Graphics&)>& draw) {
+  const int height = next->Height();
+  rows = std::clamp(rows, 1, height - nextRows);
+  platform::Graphics part = next->Graphics().Within(0, nextRows, next->Width(), rows);
+  draw(part);
+  nextRows += rows;
+  if (nextRows < height) return;
+  picture = std::move(next);
+  key = std::move(nextKey);
+  nextKey.clear();
 }
 
 void ScreenPictureCache::Forget() {
   picture.reset();
   key.clear();
+  next.reset();
+  nextKey.clear();
 }
 

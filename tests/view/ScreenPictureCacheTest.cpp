@@ -161,3 +161,93 @@ TEST(ScreenPictureCacheTest, ARecordingGetsTheDrawingItself) {
     EXPECT_NE(rec.drawing().Find("Pemola"), nullptr) << round;
   }
 }
+
+namespace {
+
+// What the highscore screen, which is drawn ahead, is made of: the
+// screen's parts without its slanting line (an aliased slanting line drawn
+// in parts steps differently where they meet), with text far above 64
+// device pixels, filled from its outlines, and a traced fallback glyph,
+// both across many rows.
+void LargeScreen(Graphics& g, const std::string& text) {
+  static const std::unique_ptr<Picture> icon = Picture::Open(PEMOLA_SOURCE_RESOURCES "/LargeClose.png");
+  ASSERT_NE(icon, nullptr);
+  g.SetForeColor(0x000000);
+  g.FillRect(0, 0, g.Width(), g.Height());
+  g.SetForeColor(0x202020);
+  g.FillRect(0, 21, g.Width(), 16);
+  g.SetTextFont("System");
+  g.SetTextSize(13);
+  g.SetForeColor(0xD6FFD3);
+  g.DrawString(text, 3, 33.4, 70, true);
+  g.DrawPicture(*icon, 80, 45, 23, 17, 0, 0, icon->Width(), icon->Height());
+  g.SetForeColor(0x555555);
+  g.DrawLine(2, 88, g.Width() - 3, 88);
+  g.SetTextFont("Arial Rounded MT Bold");
+  g.SetTextSize(70);
+  g.SetForeColor(0xBFBFBF);
+  g.DrawString("Hg", 6.5, 71.3);
+  g.SetTextSize(40);
+  g.DrawStringTracingFallback("\u2784", 70.25, 90.5, 2);
+}
+
+}  // namespace
+
+// Drawn ahead a few rows at a time, the kept picture must hold the very
+// pixels of one drawing, text across the rows' edges included; a Draw
+// before the last rows have been drawn ahead finishes them.
+TEST(ScreenPictureCacheTest, DrawnAheadRowByRowGivesThePixelsOfOneDrawing) {
+  struct Case {
+    double ratio;
+    int rows;         // drawn ahead at each step
+    int stepsBefore;  // steps taken before the Draw; all of them when 0
+  };
+  const Case cases[] = {{1, 1, 0}, {1, 7, 0}, {2, 5, 0}, {2, H, 0}, {1, 9, 3}, {2, 1, 1}};
+  const auto screen = [](Graphics& g) { LargeScreen(g, "Player number 13 with a long name"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", " << c.rows << " rows, " << c.stepsBefore);
+    const Target t{"picture", false, QImage::Format_RGB32, c.ratio};
+    const QImage straight = Drawn(t, screen);
+    ScreenPictureCache kept;
+    const ScreenPictureCache::Surface surface{W, H, c.ratio, nullptr};
+    const int steps = (H + c.rows - 1) / c.rows;
+    const int before = c.stepsBefore > 0 ? c.stepsBefore : steps;
+    for (int step = 0; step < before; ++step) ASSERT_FALSE(kept.DrawAhead(surface, "table", c.rows, screen)) << step;
+    int drawn = 0;
+    const QImage copied = Drawn(t, [&](Graphics& g) {
+      kept.Draw(g, "table", [&](Graphics& own) {
+        ++drawn;
+        screen(own);
+      });
+    });
+    EXPECT_EQ(drawn, c.stepsBefore > 0 ? 1 : 0);
+    EXPECT_EQ(Differing(copied, straight), 0);
+    EXPECT_TRUE(kept.DrawAhead(surface, "table", c.rows, [](Graphics&) { FAIL() << "drawn again"; }));
+  }
+}
+
+// While another key is drawn ahead, the kept picture still serves its own
+// key; the other's Draw finishes its drawing.
+TEST(ScreenPictureCacheTest, AKeptPictureServesWhileAnotherIsDrawnAhead) {
+  const Target t{"picture", false, QImage::Format_RGB32, 1};
+  ScreenPictureCache kept;
+  const ScreenPictureCache::Surface surface{W, H, 1, nullptr};
+  const auto screenOf = [](const std::string& text) { return [text](Graphics& g) { LargeScreen(g, text); }; };
+  while (!kept.DrawAhead(surface, "first", 20, screenOf("first"))) {
+  }
+  EXPECT_FALSE(kept.DrawAhead(surface, "second", 20, screenOf("second")));
+  const std::pair<std::string, int> draws[] = {{"first", 0}, {"second", 1}, {"second", 0}};
+  for (const auto& [key, drawings] : draws) {
+    SCOPED_TRACE(key);
+    int drawn = 0;
+    const QImage copied = Drawn(t, [&](Graphics& g) {
+      kept.Draw(g, key, [&](Graphics& own) {
+        ++drawn;
+        screenOf(key)(own);
+      });
+    });
+    EXPECT_EQ(drawn, drawings);
+    EXPECT_EQ(Differing(copied, Drawn(t, screenOf(key))), 0);
+  }
+  EXPECT_TRUE(kept.DrawAhead(surface, "second", 20, screenOf("second")));
+}
