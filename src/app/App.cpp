@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/DisplayChangeTimer.h"
+#include "app/DrawAheadTimer.h"
 #include "app/MenuBar1.h"
 #include "platform/Translation.h"
 #include "app/TimerDelayPreload.h"
@@ -115,6 +116,14 @@ void App::Event_Open() {
   DelayPreload = StartTimer(std::make_unique<TimerDelayPreload>(), PreloadDelayMs, platform::Timer::Single);
   tmrDC = StartTimer(std::make_unique<DisplayChangeTimer>(*this), DisplayWatchMs,
                      platform::Timer::Multiple);
+  DrawAhead = StartTimer(std::make_unique<DrawAheadTimer>(*this), DrawAheadTimer::FirstFrameMs,
+                         platform::Timer::Multiple);
+}
+
+void App::StopTimers() {
+  DelayPreload.reset();
+  tmrDC.reset();
+  DrawAhead.reset();
 }
 
 void App::Event_Close() {

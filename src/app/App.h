@@ -43,9 +43,13 @@ class App : public ShellCommands {
 
   // Whether the share prompt was shown in this run.
   bool DisplayedReviewDialog = false;
-  // The one-shot sound preload and the display watch, made at launch.
+  // The one-shot sound preload, the display watch and the drawing ahead,
+  // made at launch.
   std::unique_ptr<platform::Timer> DelayPreload;
   std::unique_ptr<platform::Timer> tmrDC;
+  std::unique_ptr<platform::Timer> DrawAhead;
+  // Drops them, before the application object goes.
+  void StopTimers();
   // The commands that reach the running game, what shows it, and what
   // decides the dialogs after its events; made with the game, at launch.
   // Declared after the game, so they go before it. The game's views hold

@@ -26,9 +26,8 @@ int main(int argc, char** argv) {
     app.OnClose = [&pemola] { pemola.Event_Close(); };
     app.OnDeactivate = [&pemola] { pemola.Event_Deactivate(); };
     status = app.Run();
-    pemola.DelayPreload.reset();
+    pemola.StopTimers();
     pemola.Desktop.reset();
-    pemola.tmrDC.reset();
   }
   // What showed the game goes before the game.
   pemola.ForgetGame();

@@ -19,6 +19,10 @@ class CapturePictureCache {
   // Keeps a picture for a later Take. Pictures of another size are let
   // go, and at most Capacity are kept.
   void Give(std::unique_ptr<platform::Picture> picture);
+  // Makes one more picture of that size for later Takes while fewer than
+  // Capacity of it are kept, so that a first transition finds its pictures
+  // made; true when one was made.
+  bool MakeAhead(int width, int height, double devicePixelRatio);
   // The pictures kept now.
   const std::vector<std::unique_ptr<platform::Picture>>& Kept() const { return kept; }
 

@@ -3,11 +3,13 @@
 #include "game/GameInstance.h"
 #include "platform/Alerts.h"
 #include "platform/Canvas.h"
+#include "platform/Graphics.h"
 #include "store/Preferences.h"
 #include "view/AccessibleParts.h"
 #include "view/GameAnnouncer.h"
 #include "view/GameCommands.h"
 #include "view/GameScreen.h"
+#include "view/HighscoreScreen.h"
 #include "view/KeyMap.h"
 #include "view/SoundAssets.h"
 
@@ -34,7 +36,19 @@ void GamePresenter::Detach(const platform::Canvas* view) {
 }
 
 void GamePresenter::Paint(platform::Graphics& g) {
+  paintedMetrics = g.TextMetricsSet();
+  painted = true;
   GameScreen::Draw(game, highscores, preferences.KeyboardHint, Layout, Pictures, g, shownStatistics);
+}
+
+bool GamePresenter::DrawAhead() {
+  if (!ViewRef) return true;
+  if (Transitions.AnimPictures.MakeAhead(ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio()))
+    return false;
+  if (game.ViewMode != ViewModes::Game) return true;
+  const ScreenPictureCache::Surface view{ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio(),
+                                         paintedMetrics};
+  return HighscoreScreen::DrawAhead(highscores, Layout, Pictures, view);
 }
 
 void GamePresenter::KeyDown(const std::string& key) { KeyMap::KeyDown(game, commands, key); }

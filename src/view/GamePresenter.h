@@ -23,6 +23,7 @@ namespace platform {
 class Canvas;
 class Graphics;
 class Sound;
+class TextMetrics;
 }
 
 // Shows the game in a view and hands the view's input to it: it draws the
@@ -49,6 +50,13 @@ class GamePresenter : public GameListener {
 
   // Draws the current screen on a surface of the view's size.
   void Paint(platform::Graphics& g);
+  // Whether the view has been painted: nothing is drawn ahead of its first frame.
+  bool Painted() const { return painted; }
+  // Makes or draws the next thing a first change would wait for, ahead of
+  // it: the two transition captures of the view's size, then part by part
+  // the highscore screen while the game screen shows (its first opening
+  // then copies a picture). True when there is nothing to do ahead now.
+  bool DrawAhead();
   // Where the statistics screen's figures come from; read once each time
   // the screen opens and kept while it is shown.
   std::function<std::optional<HistoryStatistics>()> StatisticsSource;
@@ -107,6 +115,9 @@ class GamePresenter : public GameListener {
   GameCommands& commands;
   std::optional<HistoryStatistics> shownStatistics;
   platform::DesktopWishes desktop;
+  // The text metrics of the view's last paint, for drawing ahead of it.
+  std::shared_ptr<const platform::TextMetrics> paintedMetrics;
+  bool painted = false;
   // Hears the game after the presenter, so it speaks of what is shown.
   std::unique_ptr<GameAnnouncer> announcer;
 };

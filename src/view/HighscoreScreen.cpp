@@ -92,8 +92,19 @@ void DrawScreen(const HighscoreManager& table, ScreenLayout& layout, ScreenPictu
 void DrawHighscore(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
                    platform::Graphics& g) {
   layout.HeaderHeight = HeaderBar::BackBarHeight(g, std::max(11.0, (g.Width() + g.Height()) * 0.015));
-  pictures.ScreenCache.Draw(g, "highscore\n" + TableKey(table),
-                            [&](platform::Graphics& own) { DrawScreen(table, layout, pictures, own); });
+  pictures.HighscoreCache.Draw(g, TableKey(table),
+                               [&](platform::Graphics& own) { DrawScreen(table, layout, pictures, own); });
+}
+
+// Parts of about half a million device pixels: a few rows of the table.
+bool DrawAhead(const HighscoreManager& table, ScreenLayout& layout, ScreenPictures& pictures,
+               const ScreenPictureCache::Surface& surface) {
+  constexpr double PartPixels = 1 << 19;
+  const double rowPixels = std::max(1, surface.width) * surface.ratio * surface.ratio;
+  const int rows = std::max(1, static_cast<int>(PartPixels / rowPixels));
+  return pictures.HighscoreCache.DrawAhead(surface, TableKey(table), rows, [&](platform::Graphics& own) {
+    DrawScreen(table, layout, pictures, own);
+  });
 }
 
 std::string DateText(double totalSeconds) {

@@ -46,6 +46,7 @@ void ScreenPictures::SetStyle(const ScreenStyle& newStyle) {
   pDarkOverlay = overlay(style.DimMaskLevel);
   pLightEmptyCell.reset();
   ScreenCache.Forget();
+  HighscoreCache.Forget();
 }
 
 const platform::Picture* ScreenPictures::EmptyCell() {

@@ -34,9 +34,12 @@ class ScreenPictures {
   std::unique_ptr<platform::Picture> pHelpIcon, pHighscoreIcon, pReloadIcon;
   std::unique_ptr<platform::Picture> pPausedGloss, pBackArrow, pCloseIcon;
   std::unique_ptr<platform::Picture> pDarkOverlay, pDarkGlossOverlay;
-  // The about or highscore screen as last drawn, copied while neither what
-  // it shows nor the view's size changes.
+  // The about or statistics screen as last drawn, copied while neither
+  // what it shows nor the view's size changes; let go on the game screen.
   ScreenPictureCache ScreenCache;
+  // The highscore screen, likewise, but kept on the game screen too: it is
+  // drawn ahead of its opening there.
+  ScreenPictureCache HighscoreCache;
 
  private:
   ScreenStyle style = ScreenStyle::Standard();

@@ -216,8 +216,7 @@ TEST_F(ShellTest, FullscreenViewStartsBelowABarThatStays) {
     EXPECT_EQ(window->view()->geometry().top(), c.stays ? bar->geometry().bottom() + 1 : 0) << "stays " << c.stays;
     EXPECT_EQ(window->view()->geometry().bottom(), window->height() - 1);
     platform::SetScreensSource(nullptr);
-    app.DelayPreload.reset();
-    app.tmrDC.reset();
+    app.StopTimers();
     Recorders::CloseWindows();
     app.ForgetGame();
     app.gameManager.game.reset();

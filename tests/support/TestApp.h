@@ -11,8 +11,7 @@ class TestApp : public App {
   TestApp(const TestApp&) = delete;
   TestApp& operator=(const TestApp&) = delete;
   ~TestApp() {
-    DelayPreload.reset();
-    tmrDC.reset();
+    StopTimers();
     GameWindowSource = nullptr;
     Recorders::CloseWindows();
     ForgetGame();

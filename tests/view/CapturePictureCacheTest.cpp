@@ -81,3 +81,24 @@ TEST(CapturePictureCacheTest, KeepsTheLatestTwoOfTheLatestSize) {
   ASSERT_EQ(stock.Kept().size(), 1u);
   EXPECT_EQ(stock.Kept().front()->Width(), 50);
 }
+
+// Made ahead, the pictures of a view's size are there for its first
+// transition, two at most; a view of another size has its own made.
+TEST(CapturePictureCacheTest, MadeAheadUpToTheTwoATransitionTakes) {
+  CapturePictureCache stock;
+  EXPECT_TRUE(stock.MakeAhead(40, 30, 2));
+  stock.Give(Used(40, 30, 2));
+  EXPECT_FALSE(stock.MakeAhead(40, 30, 2)) << "two of the size are kept already";
+  ASSERT_EQ(stock.Kept().size(), CapturePictureCache::Capacity);
+  const Picture* first = stock.Kept()[0].get();
+  const Picture* second = stock.Kept()[1].get();
+  auto start = stock.Take(40, 30, 2);
+  auto end = stock.Take(40, 30, 2);
+  EXPECT_TRUE((start.get() == first && end.get() == second) || (start.get() == second && end.get() == first));
+  EXPECT_EQ(end->Pixel(79, 59), 0u);
+  stock.Give(std::move(start));
+  EXPECT_TRUE(stock.MakeAhead(41, 30, 2)) << "another size";
+  EXPECT_TRUE(stock.MakeAhead(41, 30, 2));
+  EXPECT_FALSE(stock.MakeAhead(41, 30, 2));
+  for (const auto& kept : stock.Kept()) EXPECT_EQ(kept->Width(), 41);
+}

@@ -168,3 +168,56 @@ TEST_F(HighscoreScreenTest, RightToLeftPutsTheNamesAtTheRight) {
   EXPECT_GT(name->x, 300);  // the name column is the right half
   EXPECT_LT(level->x, name->x);
 }
+
+// Drawn ahead on the game screen, the highscore screen opens showing the
+// table as it is then: the very pixels of drawing it at that moment, also
+// when the table changed after it was drawn ahead, drawn ahead again or not.
+TEST_F(HighscoreScreenTest, DrawnAheadOnTheGameScreenShowsTheTableAsItIsWhenOpened) {
+  FakeCanvas view;  // 600 x 400, as Render draws
+  shown.Attach(&view);
+  game.ViewMode = ViewModes::Game;
+  const auto drawAhead = [this] {
+    for (int parts = 0; !shown.DrawAhead(); ++parts) ASSERT_LT(parts, 1000);
+  };
+  const auto opened = [this] {
+    game.ViewMode = ViewModes::Highscore;
+    auto picture = Render();
+    game.ViewMode = ViewModes::Game;
+    return picture;
+  };
+  const auto expected = [this] {
+    GameInstance fresh;
+    fresh.ViewMode = ViewModes::Highscore;
+    auto picture = platform::Picture::Create(600, 400);
+    ScreenLayout layout;
+    ScreenPictures pictures;
+    GameScreen::Draw(fresh, store.highscoreManager, store.preferences.KeyboardHint, layout, pictures,
+                     picture->Graphics());
+    return picture;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> before;  // after the drawing ahead, before the opening
+    bool drawAheadAgain;
+  };
+  const Step steps[] = {
+      {"as drawn ahead", [] {}, false},
+      {"renamed, not drawn ahead again", [this] { store.highscoreManager.ScoreName[1] = "Q1"; }, false},
+      {"a new best, drawn ahead again", [this] { store.highscoreManager.ScoreLevel[0] = 99; }, true},
+  };
+  Table(5);
+  Render();  // the view's first frame
+  drawAhead();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.before();
+    if (step.drawAheadAgain) drawAhead();
+    const auto shownTable = opened();
+    const auto freshTable = expected();
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 600; ++x) differing += shownTable->Pixel(x, y) != freshTable->Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+  shown.Detach(&view);
+}
