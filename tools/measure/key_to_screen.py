@@ -7,11 +7,15 @@
       moment (ns, CLOCK_REALTIME) just before each timed key went to the
       X server. KIND is reload ("r"), highscore ("h", which opens the
       highscore screen and closes it again) or answer ("1" during a
-      blankout that a space brings on first, untimed).
+      blankout that a space brings on first, untimed). The first press
+      comes when the screen has settled from the launch, as each later one
+      does from the press before; with FIRST_PRESS=now it comes as soon as
+      the window is there (within some 0.1 s of the game's first frame).
   key_to_screen.py analyse KEYS-FILE SAMPLES-FILE
       matches each timed key to the first change fb_sampler saw after it
       and prints each latency in ms, then min / median / max per kind.
 """
+import os
 import statistics
 import sys
 import time
@@ -36,6 +40,8 @@ def press(kind, count, keys_file):
                 f.write(f"{stamp} {kind}\n")
         time.sleep(SETTLE_S)
 
+    if os.environ.get("FIRST_PRESS") != "now":
+        time.sleep(SETTLE_S)
     for _ in range(count):
         if kind == "answer":
             key("space", False)

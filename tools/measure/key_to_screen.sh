@@ -10,7 +10,8 @@
 # table is made one that no result enters (pemola_prefs unbeatable, found
 # in the build tree beside the program), so that no name dialog stops
 # the next game.
-# Usage: key_to_screen.sh PROGRAM SIZE [PRESSES]   (SIZE e.g. 1920x1080)
+# Usage: [FIRST_PRESS=now] key_to_screen.sh PROGRAM SIZE [PRESSES]   (SIZE e.g. 1920x1080)
+# (FIRST_PRESS: see key_to_screen.py)
 set -u
 program=$1 size=$2 presses=${3:-10}
 here=$(cd "$(dirname "$0")" && pwd)
