@@ -46,12 +46,22 @@ void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition,
 
   int64_t now = platform::Ticks();
   int64_t shown = -1;
+  bool handed = false;
+  // A view slide paints the whole view at every frame: before the clock has
+  // moved, its frame would show just the screen the view shows already, and
+  // at 3840 x 2160 delay the first frame that moves. A fade and a board
+  // slide hand the whole area over in that frame, and only what changed in
+  // the frames after it.
+  const bool stillFirstFrameSkipped = transition == Transition::ViewSlide;
   std::optional<BoardPlaces> boards;
   do {
     if (now != shown) {
       // The one frame drawn when the clock is already past the end shows the end.
       const double left = std::max(0.0, double(end - now) / double(length));
-      Frame(view, transition, reverse, layout, top, left, shown < 0 ? nullptr : &fading, boards);
+      if (left < 1 || !stillFirstFrameSkipped) {
+        Frame(view, transition, reverse, layout, top, left, handed ? &fading : nullptr, boards);
+        handed = true;
+      }
       shown = now;
     } else {
       platform::SleepBriefly();
