@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Graphics.h"
@@ -23,19 +24,14 @@ namespace {
 constexpr int W = 121;
 constexpr int H = 97;
 
-// What the about and highscore screens are made of: a black ground, a dark
-// band, antialiased text of two fonts in several colours, a masked icon
-// scaled down, straight and slanting lines, and a translucent overlay.
-void Screen(Graphics& g, const std::string& text) {
+const Picture& Icon() {
   static const std::unique_ptr<Picture> icon = Picture::Open(PEMOLA_SOURCE_RESOURCES "/LargeClose.png");
-  static const std::unique_ptr<Picture> overlay = [] {
-    auto one = Picture::Create(1, 1);
-    one->Graphics().SetForeColor(0xFFFFFF);
-    one->Graphics().FillRect(0, 0, 1, 1);
-    one->MaskGraphics().SetForeColor(0xA0A0A0);
-    one->MaskGraphics().FillRect(0, 0, 1, 1);
-    return one;
-  }();
+  if (!icon) throw std::runtime_error("LargeClose.png cannot be opened");
+  return *icon;
+}
+
+// A black ground and a dark band with small text in it.
+void Ground(Graphics& g, const std::string& text) {
   g.SetForeColor(0x000000);
   g.FillRect(0, 0, g.Width(), g.Height());
   g.SetForeColor(0x202020);
@@ -44,14 +40,31 @@ void Screen(Graphics& g, const std::string& text) {
   g.SetTextSize(13);
   g.SetForeColor(0xD6FFD3);
   g.DrawString(text, 3, 33.4, 70, true);
+}
+
+// A masked icon scaled down.
+void SmallIcon(Graphics& g) { g.DrawPicture(Icon(), 80, 45, 23, 17, 0, 0, Icon().Width(), Icon().Height()); }
+
+// What the about and highscore screens are made of: the ground, more
+// antialiased text of two fonts in several colours, straight and slanting
+// lines, and a translucent overlay.
+void Screen(Graphics& g, const std::string& text) {
+  static const std::unique_ptr<Picture> overlay = [] {
+    auto one = Picture::Create(1, 1);
+    one->Graphics().SetForeColor(0xFFFFFF);
+    one->Graphics().FillRect(0, 0, 1, 1);
+    one->MaskGraphics().SetForeColor(0xA0A0A0);
+    one->MaskGraphics().FillRect(0, 0, 1, 1);
+    return one;
+  }();
+  Ground(g, text);
   g.SetForeColor(0xEEEEEE);
   g.DrawString("12/03/2021 10:15", 70, 33.4);
   g.SetTextFont("Arial Rounded MT Bold");
   g.SetTextSize(31);
   g.SetForeColor(0xFFFFFF);
   g.DrawString("Pemola", 4, 75);
-  ASSERT_NE(icon, nullptr);
-  g.DrawPicture(*icon, 80, 45, 23, 17, 0, 0, icon->Width(), icon->Height());
+  SmallIcon(g);
   g.SetForeColor(0x555555);
   g.DrawLine(2, 88, g.Width() - 3, 88);
   g.DrawLine(0, 0, 40, 19);
@@ -170,17 +183,8 @@ namespace {
 // device pixels, filled from its outlines, and a traced fallback glyph,
 // both across many rows.
 void LargeScreen(Graphics& g, const std::string& text) {
-  static const std::unique_ptr<Picture> icon = Picture::Open(PEMOLA_SOURCE_RESOURCES "/LargeClose.png");
-  ASSERT_NE(icon, nullptr);
-  g.SetForeColor(0x000000);
-  g.FillRect(0, 0, g.Width(), g.Height());
-  g.SetForeColor(0x202020);
-  g.FillRect(0, 21, g.Width(), 16);
-  g.SetTextFont("System");
-  g.SetTextSize(13);
-  g.SetForeColor(0xD6FFD3);
-  g.DrawString(text, 3, 33.4, 70, true);
-  g.DrawPicture(*icon, 80, 45, 23, 17, 0, 0, icon->Width(), icon->Height());
+  Ground(g, text);
+  SmallIcon(g);
   g.SetForeColor(0x555555);
   g.DrawLine(2, 88, g.Width() - 3, 88);
   g.SetTextFont("Arial Rounded MT Bold");
