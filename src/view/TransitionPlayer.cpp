@@ -81,12 +81,18 @@ void TransitionPlayer::Frame(platform::Canvas& view, Transition transition, bool
                              std::optional<BoardPlaces>& boards) {
   platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
   platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
-  if (transition == Transition::Fade)
+  if (transition == Transition::Fade && left >= 1 && !fading) {
+    // The old screen alone, handed whole: mixing in the new one unseen
+    // would make a 4K fade's first frame, and so its first change, later.
+    const platform::Picture& old = *pAnimStart;
+    view.PaintFrame(0, 0, view.Width(), view.Height(), [&old](platform::Graphics& g) { g.DrawPicture(old, 0, 0); });
+  } else if (transition == Transition::Fade) {
     FadeFrame(view, first, second, reverse ? 1 - left : left, fading);
-  else if (transition == Transition::BoardSlide)
+  } else if (transition == Transition::BoardSlide) {
     BoardSlideFrame(view, layout, first, second, reverse ? left : 1 - left, boards);
-  else
+  } else {
     ViewSlideFrame(view, top, first, second, reverse ? left : 1 - left);
+  }
 }
 
 // Changed null: the whole view, as the first frame is handed over; each

@@ -234,8 +234,8 @@ TEST_F(TransitionTest, FadeFrameBlendsTheNewScreenOverTheOld) {
     double oldShare;
   };
   const Case cases[] = {
-      {false, 2, 204 / 255.0}, {true, 2, 204 / 255.0}, {false, 5, 127 / 255.0}, {true, 5, 128 / 255.0},
-      {false, 8, 51 / 255.0},
+      {false, 0, 1}, {true, 0, 1}, {false, 2, 204 / 255.0}, {true, 2, 204 / 255.0}, {false, 5, 127 / 255.0},
+      {true, 5, 128 / 255.0}, {false, 8, 51 / 255.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.reverse << " " << c.elapsed);
