@@ -6,8 +6,8 @@ class App;
 
 // Does ahead what a first change would wait for (GamePresenter::DrawAhead)
 // once the view has shown its first frame: a part at each turn of the
-// event loop (events waiting go first), so that no key waits for it; then
-// looks every second whether the table or the view has changed.
+// event loop, so that a key waits for one part at most rather than for the
+// whole; then looks every second whether the table or the view changed.
 class DrawAheadTimer : public platform::Timer {
  public:
   static constexpr int FirstFrameMs = 10;
