@@ -1,9 +1,10 @@
 #include "platform/KdeGlobals.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QSettings>
 #include <cstdlib>
 
 namespace platform {
@@ -17,11 +18,42 @@ std::string ConfigFolder(const std::string& folder) {
   return std::string(home ? home : "") + "/.config";
 }
 
+// A group or key name without KConfig's flags such as [$i] (immutable) or
+// [$e] (expand) after it.
+QByteArray WithoutFlags(QByteArray name) {
+  while (name.endsWith(']')) {
+    const qsizetype open = name.lastIndexOf("[$");
+    if (open < 0) break;
+    name = name.left(open).trimmed();
+  }
+  return name;
+}
+
+// The value of AnimationDurationFactor in [KDE], empty when none, read from the bytes each
+// time: QSettings keeps a file's contents by its time and size, and KDE may
+// rewrite the file with the same size within one tick of the clock.
+QByteArray AnimationFactor(const QByteArray& text) {
+  bool inKde = false;
+  QByteArray factor;
+  for (QByteArray line : text.split('\n')) {
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    if (line.startsWith('[')) {
+      inKde = WithoutFlags(line) == "[KDE]";
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (inKde && equals > 0 && WithoutFlags(line.left(equals).trimmed()) == "AnimationDurationFactor")
+      factor = line.mid(equals + 1).trimmed();
+  }
+  return factor;
+}
+
 DesktopWishes ReadWishes(const QString& path) {
-  if (!QFileInfo(path).isFile()) return {};
-  const QSettings file(path, QSettings::IniFormat);
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
   bool number = false;
-  const double factor = file.value("KDE/AnimationDurationFactor").toString().trimmed().toDouble(&number);
+  const double factor = AnimationFactor(file.readAll()).toDouble(&number);
   return {number && factor == 0.0, false};
 }
 

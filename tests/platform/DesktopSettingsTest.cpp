@@ -86,6 +86,11 @@ TEST_F(DesktopSettingsTest, KdeglobalsAsksForNoMotionWithAFactorOfZero) {
       {"not a number", "[KDE]\nAnimationDurationFactor=none\n", false},
       {"another group", "[General]\nAnimationDurationFactor=0\n", false},
       {"no factor", "[KDE]\nSingleClick=false\n", false},
+      {"spaces, a comment and Windows line ends", "# factor\r\n[KDE]\r\n  AnimationDurationFactor = 0 \r\n", true},
+      {"locked by the administrator", "[KDE][$i]\nAnimationDurationFactor[$i]=0\n", true},
+      {"a later group of the same key", "[KDE]\nAnimationDurationFactor=0\n[KDE][Other]\nAnimationDurationFactor=1\n",
+       true},
+      {"the last of two", "[KDE]\nAnimationDurationFactor=0\nAnimationDurationFactor=1\n", false},
       {"a whole Plasma file",
        "[$Version]\nupdate_info=filepicker.upd:filepicker-remove-old-previews-entry\n\n"
        "[Colors:Header][Inactive]\nBackgroundNormal=227,229,231\n\n[General]\nColorScheme=BreezeLight\n"
