@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -54,6 +55,11 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(false);
 }
 
+void CanvasWidget::Refresh() {
+  pending = rect();
+  update();
+}
+
 void CanvasWidget::RefreshRect(int x, int y, int w, int h) {
   const QRect rect(x, y, w, h);
   pending += rect;
@@ -87,9 +93,10 @@ void CanvasWidget::PaintFrameParts(int x, int y, int w, int h, const std::vector
 }
 
 // A paint at a new size lays the parts out anew: their places are read again.
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (frame) return PainterSurface::Paint(painter, size(), *frame);
+  pending -= event->region();
   PainterSurface::Paint(painter, size(), [this](Graphics& g) { Paint(g); });
   if (describedSize != size() && QAccessible::isActive()) AccessibleChanged();
 }

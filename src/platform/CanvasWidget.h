@@ -22,7 +22,7 @@ class CanvasWidget : public QWidget, public Canvas {
   int Width() const override { return width(); }
   int Height() const override { return height(); }
   double DevicePixelRatio() const override { return devicePixelRatioF(); }
-  void Refresh() override { update(); }
+  void Refresh() override;
   void RefreshRect(int x, int y, int width, int height) override;
   void UpdateNow() override;
   void PaintFrame(int x, int y, int width, int height, const std::function<void(Graphics&)>& frame) override;
@@ -66,7 +66,7 @@ class CanvasWidget : public QWidget, public Canvas {
 
   bool opened = false;
   bool tracking = false;
-  QRegion pending;
+  QRegion pending;  // asked for and not painted yet
   const std::function<void(Graphics&)>* frame = nullptr;
   // Messages to say together, and the size the parts were last described at.
   std::string pendingAnnouncement;

@@ -8,8 +8,12 @@
 #include "platform/Ticks.h"
 #include "view/ScreenLayout.h"
 
+// Repaints still pending are carried out first, so that the window shows
+// the capture: later frames hand it only what changes.
 void TransitionPlayer::Setup(platform::Canvas& view) {
-  if (!pAnimStart) pAnimStart = Capture(view);
+  if (pAnimStart) return;
+  view.UpdateNow();
+  pAnimStart = Capture(view);
 }
 
 bool TransitionPlayer::CaptureEnd(platform::Canvas& view) {
@@ -41,27 +45,23 @@ void TransitionPlayer::PlayFrames(platform::Canvas& view, Transition transition,
   // Worked out before the clock starts, so that the first frames keep their time.
   const std::vector<platform::Canvas::Rect> fading = fade ? second.PartsDifferingFrom(first)
                                                           : std::vector<platform::Canvas::Rect>{};
-  const int64_t length = fade ? 10 : 15;
-  const int64_t end = platform::Ticks() + length;
-
-  int64_t now = platform::Ticks();
-  int64_t shown = -1;
-  bool handed = false;
-  // A view slide paints the whole view at every frame: before the clock has
-  // moved, its frame would show just the screen the view shows already, and
-  // at 3840 x 2160 delay the first frame that moves. A fade and a board
-  // slide hand the whole area over in that frame, and only what changed in
-  // the frames after it.
-  const bool stillFirstFrameSkipped = transition == Transition::ViewSlide;
   std::optional<BoardPlaces> boards;
+  // The window shows the first capture: a fade hands it only the parts
+  // that change, from its first frame on. A board slide first hands over
+  // its whole band, whose margins it paints black, and then only the
+  // columns the boards leave and enter; that frame shows nothing new, so
+  // the clock starts once it is shown. A view slide paints its whole area
+  // at every frame.
+  if (transition == Transition::BoardSlide) Frame(view, transition, reverse, layout, top, 1, nullptr, boards);
+  const int64_t length = fade ? 10 : 15;
+  int64_t shown = platform::Ticks();  // when what the window shows was drawn
+  const int64_t end = shown + length;
+  int64_t now = platform::Ticks();
   do {
     if (now != shown) {
       // The one frame drawn when the clock is already past the end shows the end.
       const double left = std::max(0.0, double(end - now) / double(length));
-      if (left < 1 || !stillFirstFrameSkipped) {
-        Frame(view, transition, reverse, layout, top, left, handed ? &fading : nullptr, boards);
-        handed = true;
-      }
+      Frame(view, transition, reverse, layout, top, left, &fading, boards);
       shown = now;
     } else {
       platform::SleepBriefly();
@@ -81,12 +81,7 @@ void TransitionPlayer::Frame(platform::Canvas& view, Transition transition, bool
                              std::optional<BoardPlaces>& boards) {
   platform::Picture& first = reverse ? *pAnimEnd : *pAnimStart;
   platform::Picture& second = reverse ? *pAnimStart : *pAnimEnd;
-  if (transition == Transition::Fade && left >= 1 && !fading) {
-    // The old screen alone, handed whole: mixing in the new one unseen
-    // would make a 4K fade's first frame, and so its first change, later.
-    const platform::Picture& old = *pAnimStart;
-    view.PaintFrame(0, 0, view.Width(), view.Height(), [&old](platform::Graphics& g) { g.DrawPicture(old, 0, 0); });
-  } else if (transition == Transition::Fade) {
+  if (transition == Transition::Fade) {
     FadeFrame(view, first, second, reverse ? 1 - left : left, fading);
   } else if (transition == Transition::BoardSlide) {
     BoardSlideFrame(view, layout, first, second, reverse ? left : 1 - left, boards);
@@ -95,8 +90,8 @@ void TransitionPlayer::Frame(platform::Canvas& view, Transition transition, bool
   }
 }
 
-// Changed null: the whole view, as the first frame is handed over; each
-// later one hands the window only the parts where the two screens differ.
+// Each frame hands the window only the parts where the two screens differ;
+// changed null: the whole view, as a cut does.
 void TransitionPlayer::FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second,
                                  double r, const std::vector<platform::Canvas::Rect>* changed) {
   const int level = static_cast<int>(r * 255);

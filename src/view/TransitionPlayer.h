@@ -41,7 +41,7 @@ class TransitionPlayer {
   };
   std::unique_ptr<platform::Picture> Capture(platform::Canvas& view);
   // One frame of the transition with left of its time left, from 1 to 0;
-  // fading: the parts a fade changes after its first frame, or null.
+  // fading: the parts a fade changes, or null to hand over the whole view.
   void Frame(platform::Canvas& view, Transition transition, bool reverse, const ScreenLayout& layout, int top,
              double left, const std::vector<platform::Canvas::Rect>* fading, std::optional<BoardPlaces>& boards);
   static void FadeFrame(platform::Canvas& view, const platform::Picture& first, platform::Picture& second, double r,

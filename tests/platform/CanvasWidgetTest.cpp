@@ -1,13 +1,19 @@
 // The drawing canvas as Qt delivers to it: keys become one-character
-// strings, and only a press that asks for tracking gets its drag and release.
+// strings, only a press that asks for tracking gets its drag and release,
+// and UpdateNow paints what is still to be painted.
 #include "platform/CanvasWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "support/DesktopSession.h"
 
 namespace {
 
@@ -27,8 +33,13 @@ class RecordingCanvas : public platform::CanvasWidget {
   std::vector<std::string> keys;
   std::vector<std::string> pointer;
   bool track = false;
+  QRegion painted;
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    painted += event->region();
+    CanvasWidget::paintEvent(event);
+  }
   void Event_KeyDown(const std::string& key) override { keys.push_back(key); }
   bool Event_MouseDown(int x, int y) override {
     pointer.push_back("down " + std::to_string(x) + "," + std::to_string(y));
@@ -90,5 +101,59 @@ TEST(CanvasWidgetTest, OnlyATrackedLeftPressGetsItsDragAndRelease) {
     canvas.Mouse(QEvent::MouseButtonRelease, 30, -5, c.button, Qt::NoButton);
     canvas.Mouse(QEvent::MouseMove, 40, 40, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(canvas.pointer, c.arrives) << c.what;
+  }
+}
+
+// A transition hands the window only what changes, and so relies on the
+// window showing everything asked for before it began.
+TEST(CanvasWidgetTest, UpdateNowPaintsWhatIsStillPendingAndNothingElse) {
+  const auto paintedByTheEventLoop = [](RecordingCanvas& c) {
+    ASSERT_TRUE(desktop_session::WaitUntil([&] { return !c.painted.isEmpty(); }));
+  };
+  struct Case {
+    const char* what;
+    std::function<void(RecordingCanvas&)> before;
+    QRegion now;  // what UpdateNow then paints
+  };
+  const Case cases[] = {
+      {"nothing asked", [](RecordingCanvas&) {}, QRegion()},
+      {"a rectangle", [](RecordingCanvas& c) { c.RefreshRect(10, 20, 30, 40); }, QRect(10, 20, 30, 40)},
+      {"the whole canvas", [](RecordingCanvas& c) { c.Refresh(); }, QRect(0, 0, 100, 80)},
+      {"a rectangle within the whole",
+       [](RecordingCanvas& c) {
+         c.Refresh();
+         c.RefreshRect(10, 20, 30, 40);
+       },
+       QRect(0, 0, 100, 80)},
+      {"a rectangle the event loop painted",
+       [&](RecordingCanvas& c) {
+         c.RefreshRect(10, 20, 30, 40);
+         paintedByTheEventLoop(c);
+       },
+       QRegion()},
+      {"the whole the event loop painted",
+       [&](RecordingCanvas& c) {
+         c.Refresh();
+         paintedByTheEventLoop(c);
+       },
+       QRegion()},
+      {"carried out already",
+       [](RecordingCanvas& c) {
+         c.RefreshRect(10, 20, 30, 40);
+         c.UpdateNow();
+       },
+       QRegion()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingCanvas canvas;
+    canvas.resize(100, 80);
+    canvas.show();
+    ASSERT_TRUE(desktop_session::WaitUntil([&] { return !canvas.painted.isEmpty(); })) << "first shown";
+    canvas.painted = QRegion();
+    c.before(canvas);
+    canvas.painted = QRegion();
+    canvas.UpdateNow();
+    EXPECT_EQ(canvas.painted, c.now);
   }
 }

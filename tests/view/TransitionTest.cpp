@@ -155,30 +155,41 @@ TEST_F(TransitionTest, EachStyleMovesItsOwnRegion) {
   }
 }
 
-TEST_F(TransitionTest, LengthCountsFromAfterTheSecondCapture) {
+TEST_F(TransitionTest, LengthCountsFromAfterTheCaptureAndTheHandover) {
   struct Case {
     const char* style;
     std::function<void(GameInstance&)> act;
     int64_t length;
+    bool handsOver;  // a still first frame, the whole band handed to the window
   };
   const Case cases[] = {
-      {"fade", [](GameInstance& g) { g.TimerPause(); }, 10},
-      {"board slide", [](GameInstance& g) { g.DoBlankout(); }, 15},
-      {"view slide", [](GameInstance& g) { g.ToggleAbout(); }, 15},
+      {"fade", [](GameInstance& g) { g.TimerPause(); }, 10, false},
+      {"board slide", [](GameInstance& g) { g.DoBlankout(); }, 15, true},
+      {"view slide", [](GameInstance& g) { g.ToggleAbout(); }, 15, false},
   };
   recorders.ticksPerRead = 1;
   captureTicks = 100;  // captures much slower than the transition itself
+  // and a still frame handing over a 4K window's whole band a few ticks
+  bool slowHandover = false;
+  canvas.onFrame = [&](const std::function<void(platform::Graphics&)>& frame) {
+    frameTicks.push_back(recorders.clock);
+    frame(screen->Graphics());
+    if (slowHandover && frameTicks.size() == 1) recorders.clock += 3;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
+    slowHandover = c.handsOver;
     game.NewGame(false);
     frameTicks.clear();
     c.act(game);
     ASSERT_FALSE(frameTicks.empty());
-    // One frame per tick from just after the capture to the last tick
-    // before the end, however long the capture took.
     EXPECT_LE(frameTicks.front() - captured, 2);
-    EXPECT_EQ(frameTicks.back() - captured, c.length);
-    EXPECT_EQ(static_cast<int64_t>(frameTicks.size()), c.length - 1);
+    // One moving frame per tick from the tick after the clock starts to
+    // the last before the end, however long the capture and the handover took.
+    const std::vector<int64_t> moving(frameTicks.begin() + (c.handsOver ? 1 : 0), frameTicks.end());
+    EXPECT_EQ(static_cast<int64_t>(moving.size()), c.length - 1);
+    ASSERT_FALSE(moving.empty());
+    EXPECT_EQ(moving.back() - moving.front(), c.length - 2);
   }
 }
 
@@ -189,11 +200,12 @@ TEST_F(TransitionTest, LateFirstFrameShowsTheNewScreen) {
     const char* style;
     std::function<void(GameInstance&)> act;
     int top, height;
+    size_t frames;  // a board slide hands over a still frame first
   };
   const Case cases[] = {
-      {"fade", [](GameInstance& g) { g.TimerPause(); }, 0, 400},
-      {"board slide", [](GameInstance& g) { g.DoBlankout(); }, 24, 278},
-      {"view slide", [](GameInstance& g) { g.NewGame(true); }, 22, 378},
+      {"fade", [](GameInstance& g) { g.TimerPause(); }, 0, 400, 1},
+      {"board slide", [](GameInstance& g) { g.DoBlankout(); }, 24, 278, 2},
+      {"view slide", [](GameInstance& g) { g.NewGame(true); }, 22, 378, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
@@ -206,7 +218,7 @@ TEST_F(TransitionTest, LateFirstFrameShowsTheNewScreen) {
     check = [&] { wrong = RowsChanged(*screen, *shown.Transitions.pAnimEnd, c.top, c.height); };
     canvas.frames.clear();
     c.act(game);
-    EXPECT_EQ(canvas.frames.size(), 1u);
+    EXPECT_EQ(canvas.frames.size(), c.frames);
     EXPECT_EQ(wrong, 0);
   }
 }
@@ -234,7 +246,7 @@ TEST_F(TransitionTest, FadeFrameBlendsTheNewScreenOverTheOld) {
     double oldShare;
   };
   const Case cases[] = {
-      {false, 0, 1}, {true, 0, 1}, {false, 2, 204 / 255.0}, {true, 2, 204 / 255.0}, {false, 5, 127 / 255.0},
+      {false, 2, 204 / 255.0}, {true, 2, 204 / 255.0}, {false, 5, 127 / 255.0},
       {true, 5, 128 / 255.0}, {false, 8, 51 / 255.0},
   };
   for (const Case& c : cases) {
@@ -244,7 +256,8 @@ TEST_F(TransitionTest, FadeFrameBlendsTheNewScreenOverTheOld) {
     game.NewGame(false);
     ClockReads({1000, 1000 + c.elapsed, 1010});
     int wrong = 0, compared = 0;
-    check = [&] {
+    check = [&] {  // of the last frame
+      wrong = compared = 0;
       for (int y = 0; y < 400; y += 2) {
         for (int x = 0; x < 600; x += 2) {
           const uint32_t before = shown.Transitions.pAnimStart->Pixel(x, y), after = shown.Transitions.pAnimEnd->Pixel(x, y);
@@ -317,7 +330,7 @@ TEST_F(TransitionTest, SlideFramesHalfWay) {
                 RowsChanged(*screen, *before, c.top + c.height, 400 - c.top - c.height);
     };
     c.act(game);
-    EXPECT_EQ(canvas.frames.size(), 1u);
+    EXPECT_EQ(canvas.frames.size(), c.board ? 2u : 1u);  // a board slide's still frame, then half way
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(outside, 0);  // the header and selector keep what was shown
   }
@@ -393,16 +406,18 @@ TEST_F(TransitionTest, BoardSlideAndFadeHandTheWindowOnlyWhatChanges) {
   struct Case {
     const char* change;
     std::function<void(GameInstance&)> act;
+    size_t whole;  // frames handed over whole: a board slide's first, still one
   };
   const Case cases[] = {
-      {"blankout", [](GameInstance& g) { g.DoBlankout(); }},
+      {"blankout", [](GameInstance& g) { g.DoBlankout(); }, 1},
       {"reversed",
        [this](GameInstance& g) {
          shown.AnimSetup();
          g.DoingBlankout = true;
          shown.AnimDo(Transition::BoardSlide, true);
-       }},
-      {"pause (a fade)", [](GameInstance& g) { g.TimerPause(); }},
+       },
+       1},
+      {"pause (a fade)", [](GameInstance& g) { g.TimerPause(); }, 0},
   };
   recorders.ticksPerRead = 1;
   auto whole = Picture::Create(600, 400);
@@ -436,9 +451,9 @@ TEST_F(TransitionTest, BoardSlideAndFadeHandTheWindowOnlyWhatChanges) {
     wrong = smaller = 0;
     c.act(game);
     EXPECT_GE(canvas.frames.size(), 7u);
-    EXPECT_FALSE(canvas.frameParts.contains(0));  // the first frame is handed over whole
-    EXPECT_EQ(canvas.frameParts.size(), canvas.frames.size() - 1);
+    EXPECT_EQ(canvas.frameParts.contains(0), c.whole == 0);
+    EXPECT_EQ(canvas.frameParts.size(), canvas.frames.size() - c.whole);
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(smaller, static_cast<int>(canvas.frames.size()) - 1);
+    EXPECT_EQ(smaller, static_cast<int>(canvas.frames.size() - c.whole));
   }
 }
