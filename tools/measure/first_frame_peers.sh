@@ -28,9 +28,9 @@ fi
 probe=${PROBE:-fb}
 source "$here/xvfb.sh"
 work=$(mktemp -d)
-mkdir "$work/fb"
-start_xvfb 1280x800 -fbdir "$work/fb"
-screen=$work/fb/Xvfb_screen0
+screen_folder
+start_xvfb 1280x800 -fbdir "$screen_dir"
+screen=$screen_dir/Xvfb_screen0
 g++ -O2 -o "$work/fb_lit" "$here/fb_lit.cpp" || exit 1
 sleep 0.5
 # One private session bus for every program: the KDE peers will not start

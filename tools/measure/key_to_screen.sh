@@ -18,8 +18,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 prefs_tool=$(dirname "$program")/../tools/prefs/pemola_prefs
 source "$here/xvfb.sh"
 work=$(mktemp -d)
-mkdir "$work/fb"
-start_xvfb "$size" -fbdir "$work/fb"
+screen_folder
+start_xvfb "$size" -fbdir "$screen_dir"
 g++ -O2 -o "$work/fb_sampler" "$here/fb_sampler.cpp" || exit 1
 
 for kind in reload highscore answer; do
@@ -32,7 +32,7 @@ for kind in reload highscore answer; do
   xdotool windowfocus "$win"
   # Off the sampled rows and the edges (see transition_frames.sh).
   xdotool mousemove 5 $(( ${size#*x} * 9 / 10 ))
-  "$work/fb_sampler" "$work/fb/Xvfb_screen0" 250 8 >"$work/samples-$kind" &
+  "$work/fb_sampler" "$screen_dir/Xvfb_screen0" 250 8 >"$work/samples-$kind" &
   sampler=$!
   /usr/bin/python3 "$here/key_to_screen.py" press "$kind" "$presses" "$work/keys-$kind"
   kill "$sampler" "$pid"

@@ -23,8 +23,8 @@ program=$1 size=$2 rounds=${3:-4}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb.sh"
 work=$(mktemp -d)
-mkdir "$work/fb"
-start_xvfb "$size" -fbdir "$work/fb"
+screen_folder
+start_xvfb "$size" -fbdir "$screen_dir"
 g++ -O2 -o "$work/fb_sampler" "$here/fb_sampler.cpp" || exit 1
 
 if [ -n "${HISTORY:-}" ]; then
@@ -43,7 +43,7 @@ xdotool windowfocus "$win"
 xdotool mousemove 5 $(( ${size#*x} * 9 / 10 ))
 sleep 2
 
-"$work/fb_sampler" "$work/fb/Xvfb_screen0" >"$work/samples" &
+"$work/fb_sampler" "$screen_dir/Xvfb_screen0" >"$work/samples" &
 sampler=$!
 sleep 0.5
 press() {
