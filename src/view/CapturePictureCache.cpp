@@ -28,10 +28,11 @@ void CapturePictureCache::Give(std::unique_ptr<platform::Picture> picture) {
 }
 
 
-bool CapturePictureCache::MakeAhead(int width, int height, double ratio) {
+bool CapturePictureCache::MakeAhead(int width, int height, double ratio, BlankPictureMaker& blanks) {
   const auto sameSize = [&](const auto& p) { return SameSize(*p, width, height, ratio); };
   if (std::ranges::count_if(kept, sameSize) >= static_cast<std::ptrdiff_t>(Capacity)) return false;
-  auto picture = platform::Picture::Create(width, height, ratio);
+  auto picture = blanks.Take(width, height, ratio);
+  if (!picture) picture = platform::Picture::Create(width, height, ratio);
   if (!picture) return false;
   Give(std::move(picture));
   return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Picture.h"
+#include "view/BlankPictureMaker.h"
 
 // Pictures kept between uses, for pictures needed again and again at one
 // size (the screen captures of every transition). A new full-size picture
@@ -21,8 +22,9 @@ class CapturePictureCache {
   void Give(std::unique_ptr<platform::Picture> picture);
   // Makes one more picture of that size for later Takes while fewer than
   // Capacity of it are kept, so that a first transition finds its pictures
-  // made; true when one was made.
-  bool MakeAhead(int width, int height, double devicePixelRatio);
+  // made, taking one made already when blanks have it; true when one was
+  // made or taken.
+  bool MakeAhead(int width, int height, double devicePixelRatio, BlankPictureMaker& blanks);
   // The pictures kept now.
   const std::vector<std::unique_ptr<platform::Picture>>& Kept() const { return kept; }
 

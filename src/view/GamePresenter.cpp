@@ -35,7 +35,10 @@ void GamePresenter::Detach(const platform::Canvas* view) {
   if (ViewRef == view) ViewRef = nullptr;
 }
 
+// The pictures the work ahead will need are made beside the first frame.
 void GamePresenter::Paint(platform::Graphics& g) {
+  if (!painted && ViewRef)
+    blanks.Start(ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio(), CapturePictureCache::Capacity + 1);
   paintedMetrics = g.TextMetricsSet();
   painted = true;
   GameScreen::Draw(game, highscores, preferences.KeyboardHint, Layout, Pictures, g, shownStatistics);
@@ -43,9 +46,11 @@ void GamePresenter::Paint(platform::Graphics& g) {
 
 bool GamePresenter::DrawAhead() {
   if (!ViewRef) return true;
-  if (Transitions.AnimPictures.MakeAhead(ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio()))
-    return false;
+  const int width = ViewRef->Width(), height = ViewRef->Height();
+  const double ratio = ViewRef->DevicePixelRatio();
+  if (Transitions.AnimPictures.MakeAhead(width, height, ratio, blanks)) return false;
   if (game.ViewMode != ViewModes::Game) return true;
+  Pictures.HighscoreCache.GiveBlank(blanks.Take(width, height, ratio));
   const ScreenPictureCache::Surface view{ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio(),
                                          paintedMetrics};
   return HighscoreScreen::DrawAhead(highscores, Layout, Pictures, view);

@@ -10,6 +10,7 @@
 #include "platform/AccessibleNode.h"
 #include "platform/DesktopWishes.h"
 #include "store/HistoryStatistics.h"
+#include "view/BlankPictureMaker.h"
 #include "view/ScreenLayout.h"
 #include "view/ScreenPictures.h"
 #include "view/TransitionPlayer.h"
@@ -118,6 +119,7 @@ class GamePresenter : public GameListener {
   // The text metrics of the view's last paint, for drawing ahead of it.
   std::shared_ptr<const platform::TextMetrics> paintedMetrics;
   bool painted = false;
+  BlankPictureMaker blanks;
   // Hears the game after the presenter, so it speaks of what is shown.
   std::unique_ptr<GameAnnouncer> announcer;
 };

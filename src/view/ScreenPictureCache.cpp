@@ -52,7 +52,9 @@ bool ScreenPictureCache::Begun(const std::string& newKey, const Surface& s) cons
 }
 
 bool ScreenPictureCache::Begin(const std::string& newKey, const Surface& s) {
-  next = platform::Picture::Create(s.width, s.height, s.ratio);
+  next = blank && Fits(*blank, s.width, s.height, s.ratio) ? std::move(blank)
+                                                            : platform::Picture::Create(s.width, s.height, s.ratio);
+  blank.reset();
   if (!next || !Fits(*next, s.width, s.height, s.ratio)) {
     next.reset();
     nextKey.clear();
@@ -81,5 +83,10 @@ void ScreenPictureCache::Forget() {
   key.clear();
   next.reset();
   nextKey.clear();
+  blank.reset();
+}
+
+void ScreenPictureCache::GiveBlank(std::unique_ptr<platform::Picture> picture) {
+  if (picture) blank = std::move(picture);
 }
 

@@ -48,6 +48,9 @@ class ScreenPictureCache {
                  const std::function<void(platform::Graphics&)>& draw);
   // Lets the kept picture go, to free its memory.
   void Forget();
+  // A blank picture (black, opaque, no mask) for the next drawing to begin
+  // on, when it has that drawing's size; null changes nothing.
+  void GiveBlank(std::unique_ptr<platform::Picture> picture);
 
  private:
   bool Current(const std::string& key, const Surface& surface) const;
@@ -63,4 +66,5 @@ class ScreenPictureCache {
   std::unique_ptr<platform::Picture> next;
   std::string nextKey;
   int nextRows = 0;
+  std::unique_ptr<platform::Picture> blank;
 };

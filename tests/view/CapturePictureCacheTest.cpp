@@ -86,9 +86,10 @@ TEST(CapturePictureCacheTest, KeepsTheLatestTwoOfTheLatestSize) {
 // transition, two at most; a view of another size has its own made.
 TEST(CapturePictureCacheTest, MadeAheadUpToTheTwoATransitionTakes) {
   CapturePictureCache stock;
-  EXPECT_TRUE(stock.MakeAhead(40, 30, 2));
+  BlankPictureMaker none;
+  EXPECT_TRUE(stock.MakeAhead(40, 30, 2, none));
   stock.Give(Used(40, 30, 2));
-  EXPECT_FALSE(stock.MakeAhead(40, 30, 2)) << "two of the size are kept already";
+  EXPECT_FALSE(stock.MakeAhead(40, 30, 2, none)) << "two of the size are kept already";
   ASSERT_EQ(stock.Kept().size(), CapturePictureCache::Capacity);
   const Picture* first = stock.Kept()[0].get();
   const Picture* second = stock.Kept()[1].get();
@@ -97,8 +98,19 @@ TEST(CapturePictureCacheTest, MadeAheadUpToTheTwoATransitionTakes) {
   EXPECT_TRUE((start.get() == first && end.get() == second) || (start.get() == second && end.get() == first));
   EXPECT_EQ(end->Pixel(79, 59), 0u);
   stock.Give(std::move(start));
-  EXPECT_TRUE(stock.MakeAhead(41, 30, 2)) << "another size";
-  EXPECT_TRUE(stock.MakeAhead(41, 30, 2));
-  EXPECT_FALSE(stock.MakeAhead(41, 30, 2));
+  EXPECT_TRUE(stock.MakeAhead(41, 30, 2, none)) << "another size";
+  EXPECT_TRUE(stock.MakeAhead(41, 30, 2, none));
+  EXPECT_FALSE(stock.MakeAhead(41, 30, 2, none));
   for (const auto& kept : stock.Kept()) EXPECT_EQ(kept->Width(), 41);
+}
+
+// Pictures made beside the first frame are used before any is made here.
+TEST(CapturePictureCacheTest, MadeAheadFromBlanksMadeElsewhere) {
+  CapturePictureCache stock;
+  BlankPictureMaker blanks;
+  blanks.Start(40, 30, 2, 1);
+  EXPECT_TRUE(stock.MakeAhead(40, 30, 2, blanks));
+  EXPECT_EQ(blanks.Take(40, 30, 2), nullptr) << "the one made was taken";
+  EXPECT_TRUE(stock.MakeAhead(40, 30, 2, blanks)) << "then one is made here";
+  EXPECT_EQ(stock.Kept().size(), CapturePictureCache::Capacity);
 }

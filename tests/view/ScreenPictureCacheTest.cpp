@@ -255,3 +255,31 @@ TEST(ScreenPictureCacheTest, AKeptPictureServesWhileAnotherIsDrawnAhead) {
   }
   EXPECT_TRUE(kept.DrawAhead(surface, "second", 20, screenOf("second")));
 }
+
+// A drawing begins on the blank picture given when it has the drawing's
+// size; the drawing here leaves one corner alone to show which it was.
+TEST(ScreenPictureCacheTest, ADrawingBeginsOnABlankOfItsSize) {
+  struct Case {
+    const char* what;
+    int blankWidth;
+    uint32_t corner;
+  };
+  const Case cases[] = {{"of the size", W, 0x3366CC}, {"of another size", W + 1, 0x000000}};
+  const Target t{"picture", false, QImage::Format_RGB32, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScreenPictureCache kept;
+    auto blank = Picture::Create(c.blankWidth, H);
+    blank->Graphics().SetForeColor(0x3366CC);
+    blank->Graphics().FillRect(0, 0, 4, 4);
+    kept.GiveBlank(std::move(blank));
+    kept.GiveBlank(nullptr);
+    const QImage shown = Drawn(t, [&](Graphics& g) {
+      kept.Draw(g, "key", [](Graphics& own) {
+        own.SetForeColor(0x808080);
+        own.FillRect(4, 0, own.Width() - 4, own.Height());
+      });
+    });
+    EXPECT_EQ(shown.pixel(1, 1) & 0xFFFFFF, c.corner);
+  }
+}
