@@ -51,8 +51,7 @@ bool GamePresenter::DrawAhead() {
   if (Transitions.AnimPictures.MakeAhead(width, height, ratio, blanks)) return false;
   if (game.ViewMode != ViewModes::Game) return true;
   Pictures.HighscoreCache.GiveBlank(blanks.Take(width, height, ratio));
-  const ScreenPictureCache::Surface view{ViewRef->Width(), ViewRef->Height(), ViewRef->DevicePixelRatio(),
-                                         paintedMetrics};
+  const ScreenPictureCache::Surface view{width, height, ratio, paintedMetrics};
   return HighscoreScreen::DrawAhead(highscores, Layout, Pictures, view);
 }
 
