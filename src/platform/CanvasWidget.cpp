@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -129,6 +130,12 @@ void CanvasWidget::SayPending() {
 
 void CanvasWidget::PressAccessiblePart(const std::string& path) {
   QMetaObject::invokeMethod(this, [this, path] { Event_AccessiblePress(path); }, Qt::QueuedConnection);
+}
+
+// Qt repaints the whole canvas at a new size; until then it is pending.
+void CanvasWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  pending = rect();
 }
 
 void CanvasWidget::showEvent(QShowEvent* event) {

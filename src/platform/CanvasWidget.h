@@ -54,6 +54,7 @@ class CanvasWidget : public QWidget, public Canvas {
   virtual void Event_AccessiblePress(const std::string& /*path*/) {}
 
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -137,6 +137,7 @@ TEST(CanvasWidgetTest, UpdateNowPaintsWhatIsStillPendingAndNothingElse) {
          paintedByTheEventLoop(c);
        },
        QRegion()},
+      {"a new size", [](RecordingCanvas& c) { c.resize(120, 90); }, QRect(0, 0, 120, 90)},
       {"carried out already",
        [](RecordingCanvas& c) {
          c.RefreshRect(10, 20, 30, 40);
