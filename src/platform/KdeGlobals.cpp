@@ -29,9 +29,10 @@ QByteArray WithoutFlags(QByteArray name) {
   return name;
 }
 
-// The value of AnimationDurationFactor in [KDE], empty when none, read from the bytes each
-// time: QSettings keeps a file's contents by its time and size, and KDE may
-// rewrite the file with the same size within one tick of the clock.
+// The value of AnimationDurationFactor in [KDE], empty when none. Read
+// from the bytes each time: QSettings keeps a file's contents by its time
+// and size, and KDE may rewrite it with the same size within one tick of
+// the file system's clock.
 QByteArray AnimationFactor(const QByteArray& text) {
   bool inKde = false;
   QByteArray factor;
@@ -49,11 +50,14 @@ QByteArray AnimationFactor(const QByteArray& text) {
   return factor;
 }
 
+// A kdeglobals file is a few kilobytes; the rest of a larger one is not read.
+constexpr qint64 ReadAtMost = qint64(1) << 20;
+
 DesktopWishes ReadWishes(const QString& path) {
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
   bool number = false;
-  const double factor = AnimationFactor(file.readAll()).toDouble(&number);
+  const double factor = AnimationFactor(file.read(ReadAtMost)).toDouble(&number);
   return {number && factor == 0.0, false};
 }
 

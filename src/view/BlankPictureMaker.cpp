@@ -1,6 +1,7 @@
 #include "view/BlankPictureMaker.h"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 
 BlankPictureMaker::~BlankPictureMaker() {
@@ -12,10 +13,14 @@ void BlankPictureMaker::Start(int width, int height, double ratio, int count) {
   try {
     making = std::async(std::launch::async, [width, height, ratio, count] {
       std::vector<std::unique_ptr<platform::Picture>> pictures;
-      for (int i = 0; i < count; ++i) {
-        auto picture = platform::Picture::Create(width, height, ratio);
-        if (!picture) break;
-        pictures.push_back(std::move(picture));
+      try {
+        for (int i = 0; i < count; ++i) {
+          auto picture = platform::Picture::Create(width, height, ratio);
+          if (!picture) break;
+          pictures.push_back(std::move(picture));
+        }
+      } catch (const std::bad_alloc&) {
+        // Out of memory: those made so far, and the rest where they are needed.
       }
       return pictures;
     });

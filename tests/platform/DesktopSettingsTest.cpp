@@ -91,6 +91,7 @@ TEST_F(DesktopSettingsTest, KdeglobalsAsksForNoMotionWithAFactorOfZero) {
       {"a later group of the same key", "[KDE]\nAnimationDurationFactor=0\n[KDE][Other]\nAnimationDurationFactor=1\n",
        true},
       {"the last of two", "[KDE]\nAnimationDurationFactor=0\nAnimationDurationFactor=1\n", false},
+      {"beyond the first megabyte", "[KDE]\n#" + std::string(1 << 20, ' ') + "\nAnimationDurationFactor=0\n", false},
       {"a whole Plasma file",
        "[$Version]\nupdate_info=filepicker.upd:filepicker-remove-old-previews-entry\n\n"
        "[Colors:Header][Inactive]\nBackgroundNormal=227,229,231\n\n[General]\nColorScheme=BreezeLight\n"
