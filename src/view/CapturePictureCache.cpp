@@ -27,7 +27,6 @@ void CapturePictureCache::Give(std::unique_ptr<platform::Picture> picture) {
   kept.push_back(std::move(picture));
 }
 
-
 bool CapturePictureCache::MakeAhead(int width, int height, double ratio, BlankPictureMaker& blanks) {
   const auto sameSize = [&](const auto& p) { return SameSize(*p, width, height, ratio); };
   if (std::ranges::count_if(kept, sameSize) >= static_cast<std::ptrdiff_t>(Capacity)) return false;

@@ -52,9 +52,9 @@ bool ScreenPictureCache::Begun(const std::string& newKey, const Surface& s) cons
 }
 
 bool ScreenPictureCache::Begin(const std::string& newKey, const Surface& s) {
-  next = blank && Fits(*blank, s.width, s.height, s.ratio) ? std::move(blank)
-                                                            : platform::Picture::Create(s.width, s.height, s.ratio);
-  blank.reset();
+  if (!blank || !Fits(*blank, s.width, s.height, s.ratio))
+    blank = platform::Picture::Create(s.width, s.height, s.ratio);
+  next = std::move(blank);
   if (!next || !Fits(*next, s.width, s.height, s.ratio)) {
     next.reset();
     nextKey.clear();
@@ -86,7 +86,7 @@ void ScreenPictureCache::Forget() {
   blank.reset();
 }
 
-void ScreenPictureCache::GiveBlank(std::unique_ptr<platform::Picture> picture) {
-  if (picture) blank = std::move(picture);
+void ScreenPictureCache::GiveBlank(std::unique_ptr<platform::Picture> given) {
+  if (given) blank = std::move(given);
 }
 

@@ -50,7 +50,7 @@ class ScreenPictureCache {
   void Forget();
   // A blank picture (black, opaque, no mask) for the next drawing to begin
   // on, when it has that drawing's size; null changes nothing.
-  void GiveBlank(std::unique_ptr<platform::Picture> picture);
+  void GiveBlank(std::unique_ptr<platform::Picture> given);
 
  private:
   bool Current(const std::string& key, const Surface& surface) const;
